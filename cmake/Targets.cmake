@@ -1,0 +1,115 @@
+# The kinds of target. A target takes every source below its folder; a native build takes only those that are
+# declared portable, which keep <windows.h> out.
+
+# Adds every subfolder of `folder` that has a CMakeLists.txt.
+function(evo_add_subfolders folder)
+  file(GLOB lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH subfolder)
+    cmake_path(NORMAL_PATH subfolder)
+    add_subdirectory(${subfolder})
+  endforeach()
+endfunction()
+
+# evo_library(name [PORTABLE globs...] [LINK targets...] [WINDOWS_LINK libraries...])
+function(evo_library name)
+  cmake_parse_arguments(ARG "" "" "PORTABLE;LINK;WINDOWS_LINK" ${ARGN})
+  if(WIN32)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Exports\\.cpp$")
+    list(APPEND ARG_LINK ${ARG_WINDOWS_LINK})
+  elseif(ARG_PORTABLE)
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_PORTABLE})
+  endif()
+
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  # Layers are included as "support/QuickLists.h", everything else from the root: "services/include/...".
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} ${scope} ${ARG_LINK})
+endfunction()
+
+# evo_dll(file-name library): a shipped DLL, made of the folder's library and its Exports.cpp (and Exports.def).
+function(evo_dll name library)
+  if(WIN32)
+    file(GLOB exports CONFIGURE_DEPENDS Exports.cpp Exports.def)
+    add_library(${name} MODULE ${exports})
+    set_target_properties(${name} PROPERTIES PREFIX "")
+    target_link_libraries(${name} PRIVATE ${library})
+    install(TARGETS ${name} DESTINATION .)
+    add_dependencies(runtime_files ${name})
+  endif()
+endfunction()
+
+# What a Windows test or benchmark needs beside it: the DLLs and the fonts.
+add_custom_target(runtime_files)
+
+# evo_suite(name [LINK targets...] [NATIVE_LINK libraries...]): the executable name_tests.
+# Tests in portable/ run under Wine and natively, those in native/ only natively, the others only under Wine.
+function(evo_suite name)
+  cmake_parse_arguments(ARG "" "" "LINK;NATIVE_LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "^native/")
+  else()
+    list(FILTER sources INCLUDE REGEX "^(native|portable)/")
+    list(APPEND ARG_LINK ${ARG_NATIVE_LINK})
+  endif()
+  if(NOT sources)
+    return()
+  endif()
+
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE testkit ${ARG_LINK})
+  if(WIN32)
+    add_dependencies(${name}_tests runtime_files)
+    add_test(NAME ${name} COMMAND wine $<TARGET_FILE:${name}_tests> --gtest_brief=1)
+    # There is one pointer and one keyboard focus.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
+  else()
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endfunction()
+
+# evo_fuzzer(Name [LINK targets...]): NameFuzzer.cpp, run briefly as a test. Seeds are read from seeds/Name if it exists.
+function(evo_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  if(NOT EVO_FUZZERS)
+    return()
+  endif()
+  add_executable(${name}Fuzzer ${name}Fuzzer.cpp)
+  target_link_libraries(${name}Fuzzer PRIVATE ${ARG_LINK})
+  target_link_options(${name}Fuzzer PRIVATE -fsanitize=fuzzer)
+
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
+  file(MAKE_DIRECTORY ${corpus})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
+    list(APPEND corpus ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
+  endif()
+  add_test(NAME fuzz.${name} COMMAND ${name}Fuzzer -seed=1 -max_total_time=10 -timeout=30 ${corpus})
+  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120)
+endfunction()
+
+# evo_benchmark(name [WINDOWS] [LINK targets...]): the executable name_bench, from the sources of its folder.
+# A native one uses Google Benchmark; a WINDOWS one has a main of its own and runs under Wine.
+function(evo_benchmark name)
+  cmake_parse_arguments(ARG "WINDOWS" "" "LINK" ${ARGN})
+  if((ARG_WINDOWS AND NOT WIN32) OR (WIN32 AND NOT ARG_WINDOWS))
+    return()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_executable(${name}_bench ${sources})
+  target_link_libraries(${name}_bench PRIVATE ${ARG_LINK})
+  if(WIN32)
+    add_dependencies(${name}_bench runtime_files)
+  else()
+    find_package(benchmark REQUIRED)
+    target_link_libraries(${name}_bench PRIVATE benchmark::benchmark_main)
+  endif()
+endfunction()

@@ -1,0 +1,54 @@
+#include "entry/StartUp.h"
+
+#include <cstddef>
+#include <iterator>
+
+#include "classlib/Exceptions.h"
+
+namespace evo {
+namespace {
+
+/// Either half may be null.
+struct TUnit {
+  void (*Init)();
+  void (*Finalize)();
+};
+
+/// Each unit may use those above it.
+constexpr TUnit kUnits[] = {
+    // Base layer
+    {nullptr, nullptr},
+
+    // Support
+
+    // Graphics
+
+    // Toolkit
+
+    // Controls and widgets
+
+    // Plug-in
+};
+
+size_t StartedUnits = 0;
+
+}  // namespace
+
+void StartUp() {
+  try {
+    for (; StartedUnits < std::size(kUnits); ++StartedUnits) {
+      if (const auto init = kUnits[StartedUnits].Init) init();
+    }
+  } catch (...) {
+    ShutDown();
+    throw;
+  }
+}
+
+void ShutDown() noexcept {
+  while (StartedUnits > 0) {
+    if (const auto finalize = kUnits[--StartedUnits].Finalize) Guarded(finalize);
+  }
+}
+
+}  // namespace evo
