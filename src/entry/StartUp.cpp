@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "classlib/Application.h"
 #include "classlib/Exceptions.h"
 
 namespace evo {
@@ -17,7 +18,7 @@ struct TUnit {
 /// Each unit may use those above it.
 constexpr TUnit kUnits[] = {
     // Base layer
-    {nullptr, nullptr},
+    {InitApplication, FinalizeApplication},
 
     // Support
 
