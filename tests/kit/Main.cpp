@@ -12,6 +12,8 @@
 #ifdef _WIN32
 #include "classlib/Win32.h"
 #include "entry/StartUp.h"
+#else
+#include "tests/kit/LinkedPrimitives.h"
 #endif
 
 namespace evo {
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
   testing::UnitTest::GetInstance()->listeners().Append(new evo::TWatchdog);
 #ifdef _WIN32
   testing::AddGlobalTestEnvironment(new evo::TLibrary);
+#else
+  evo::BindLinkedPrimitives();
 #endif
   return RUN_ALL_TESTS();
 }
