@@ -1,0 +1,227 @@
+// The bitmap that everything is painted into. Its clip, origin, pens, fills and antialiased shapes are those of
+// `TPixelSurface`; this header adds the store, blits, files, vectors and text. User-interface thread only.
+
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "classlib/Graphics.h"
+#include "graphics/DIBmp/SharedImage.h"
+#include "graphics/GradientTables.h"
+#include "graphics/PixelSurface.h"
+
+namespace evo {
+
+class TPicture;
+class TQuickFont;
+class TVectorRenderer;
+struct TRectD;
+struct TRoundRectPath;
+
+enum TCorner : uint8_t { coTopLeft, coTopRight, coBottomLeft, coBottomRight };
+using TCorners = TSet<TCorner>;
+inline constexpr TCorners kAllCorners{coTopLeft, coTopRight, coBottomLeft, coBottomRight};
+
+enum TComposeOp : uint8_t { opOver, opIn, opOut, opAtop, opXor, opPlus };
+
+enum TBorderFill : uint8_t { bfColor, bfReplicate };
+
+/// Copies share one store. Drawing through the canvas and `SetColors` first make it private; whoever else writes into
+/// a bitmap that may be shared calls `MakeUnique`.
+class TDIB : public TStoredGraphic, public TPixelSurface {
+ public:
+  static constexpr int kDefaultDPI = 96;
+
+  /// Empty.
+  TDIB();
+  /// At least one pixel each way, all zeros.
+  TDIB(int width, int height, int bitCount = 32, TStoreKind kind = skMemoryOnly);
+  ~TDIB() override;
+
+  static TDIB CreateSized(int width, int height, int bitCount, TStoreKind kind) {
+    return TDIB(width, height, bitCount, kind);
+  }
+  /// With a store of its own, of the source's size, depth, colours and kind.
+  static TDIB CreateCopy(const TDIB& source, bool copyPixels = true) { return TDIB(source, copyPixels); }
+  /// Over the caller's pixels; `bits` is the top row, whatever the sign of the stride. Counts as empty, and is not
+  /// premultiplied.
+  static TDIB CreateOnMemory(void* bits, int width, int height, ptrdiff_t stride, int bitCount) {
+    return TDIB(TPixelBuffer{static_cast<uint8_t*>(bits), width, height, stride, bitCount,
+                             TBitFields::Default(bitCount), &EmptySharedImage()->Format().ColorTable});
+  }
+
+  // The store
+
+  bool GetEmpty() const override { return GetImageSize() == 0; }
+  int GetWidth() const override { return Width(); }
+  int GetHeight() const override { return Height(); }
+  size_t GetImageSize() const { return FImage->Data().size(); }
+  int GetColorCount() const { return FImage->ColorCount(); }
+  bool MemoryOnly() const { return FImage->Kind() == skMemoryOnly; }
+  bool ExternalBits() const { return FExternalBits; }
+
+  const TDIBSharedImage& Image() const { return *FImage; }
+  /// Resets the clip.
+  void SetImage(std::shared_ptr<TDIBSharedImage> image);
+
+  /// `RowPtr`, after expanding a compressed store and letting GDI finish its drawing. Null without pixels.
+  uint8_t* GetScanLine(int y);
+  uint8_t* GetBits() { return GetScanLine(0); }
+
+  /// Null while memory-only.
+  HDC GetDC() const { return FImage->MemDC(); }
+  /// Moves the pixels into a DIB section.
+  TCanvas& GetCanvas();
+
+  void Clear();
+  /// Leaves a private store with rows. It is memory-only if it was and `kind` allows it.
+  void MakeUnique(TStoreKind kind = skMemoryOnly);
+  void MakeDIBSection();
+  void MakeMemoryOnly();
+
+  /// When anything changes the pixels are lost. A side below 1 clears the bitmap.
+  void SetSizeAndDepth(int width, int height, int bitCount);
+  void SetSize(int width, int height);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  /// Converts the pixels.
+  void SetBitCount(int bitCount);
+
+  /// For the scratch pool: the store and its device context stay, the pixels are replaced or given back.
+  void AllocBits(int width, int height);
+  void FreeBits();
+
+  const TColorTable& ColorTable() const { return FImage->Format().ColorTable; }
+  void SetColors(const TColorTable& colors);
+  HPALETTE GetPalette() const override;
+  /// Takes the colours, and deletes the palette.
+  void SetPalette(TGdiObject<HPALETTE> palette);
+
+  int DPI() const { return FDPI; }
+  /// Leaves the pixels as they are.
+  void StoreDPI(int dpi) { FDPI = dpi; }
+  /// Whether the colours of 32-bit pixels are already multiplied by their alpha.
+  bool Premultiplied() const { return FPremultiplied; }
+  void SetPremultiplied(bool premultiplied) { FPremultiplied = premultiplied; }
+
+  // As a graphic
+
+  /// Shares the store of another `TDIB`, keeps the depth of a `TBitmap`, and draws any other graphic into 24 bits.
+  /// Null clears.
+  virtual void Assign(const TGraphic* source);
+  void Assign(const TPicture& picture);
+  void Draw(TCanvas& canvas, const TRect& rect) const override;
+
+  // Blits. `source` is relative to this bitmap's origin, (x, y) to that of `dest`.
+
+  void CopyTo(TDIB& dest, int x, int y, TRect source) const;
+  void CopyToXYWH(TDIB& dest, int x, int y, int left, int top, int width, int height) const {
+    CopyTo(dest, x, y, Bounds(left, top, width, height));
+  }
+  /// With a constant alpha.
+  void BlendTo(TDIB& dest, int x, int y, TRect source, int alpha);
+  /// With each pixel's alpha times `alpha`; a negative `alpha` cross-fades instead. 32 bits only.
+  void AlphaDrawTo(TDIB& dest, int x, int y, TRect source, int alpha = kFullAlpha) const;
+  void ComposeTo(const TDIB& sourceB, int xB, int yB, TDIB& dest, int x, int y, TRect source, TComposeOp op,
+                 uint8_t alphaA, uint8_t alphaB) const;
+  /// To a device context, `source` is in bitmap coordinates.
+  void DrawToDC(HDC dc, int x, int y, const TRect& source) const;
+  /// A negative `alpha` ignores the pixels' own.
+  void AlphaBlendToDC(HDC dc, int x, int y, const TRect& source, int alpha);
+
+  // Borders, resampling and blur. Borders are four widths.
+
+  void CopyWithBorder(TDIB& dest, int x, int y, const TRect& source, const TRect& border, bool replicate) const;
+  /// Negative borders crop.
+  void AddBorders(const TRect& borders, TBorderFill fill, TPixel color);
+  /// Removes the outer rows and columns that are all zeros.
+  void AutoCrop();
+  /// The columns and rows that `AutoCrop` has taken from the left and the top.
+  int CropX() const { return FCrop.X; }
+  int CropY() const { return FCrop.Y; }
+  void ResizeTo(TDIB& dest, const TRect& source, const TRect& destRect, double xFactor, double yFactor, double xShift,
+                double yShift, int interpolation) const;
+  void BoxBlur(const TRect& rect, TSize mask, TPoint anchor);
+
+  // Files and the clipboard. After a failure the old image stays.
+
+  void LoadFromStream(TStream& stream) override;
+  void SaveToStream(TStream& stream) const override;
+  /// A BMP without its file header.
+  void ReadData(TStream& stream);
+  void WriteData(TStream& stream) const;
+  /// The extension chooses the format.
+  void LoadFromFile(const std::wstring& fileName);
+  void SaveToFile(const std::wstring& fileName) const;
+  void LoadPNG(TStream& stream);
+  void SavePNG(TStream& stream, bool uncompressed = false) const;
+  void LoadTGA(const std::wstring& fileName);
+  void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) override;
+  void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) const override;
+  void AssignFromClipboard();
+  void AssignToClipboard() const;
+
+  // Rounded rectangles
+
+  void FillRoundRect(const TRect& rect, int radius, TPixel color, int alpha = kFullAlpha,
+                     TCorners rounded = kAllCorners);
+  void GradientRoundRect(const TRect& rect, int radius, TPixel topColor, TPixel bottomColor, int alpha = kFullAlpha,
+                         TCorners rounded = kAllCorners);
+  void FrameRoundRect(const TRect& rect, int radius, int thickness, TPixel color, int alpha = kFullAlpha,
+                      TCorners rounded = kAllCorners);
+
+  // The vector renderer
+
+  /// Made on first use. It follows the pixels, the clip and the origin.
+  TVectorRenderer& GetVectorRenderer();
+  void FreeVectorRenderer();
+  /// Back to the bitmap's origin.
+  void ResetVectorTransform();
+  void VectorScaleAbout(float x, float y, float sx, float sy, float dx = 0, float dy = 0);
+  void VectorRotateAbout(float x, float y, float angle, float dx = 0, float dy = 0);
+  /// Begins a path and adds the outline; draws nothing.
+  void AddRoundRectPath(const TRoundRectPath& path);
+  /// A disc in the fill paint inside a rim in the line paint.
+  void VectorRimDisc(double cx, double cy, double radius, double rimWidth);
+
+  /// These fill the gradient table of one of the renderer's two paints, from colours in the renderer's byte order.
+  void SetVectorGradient(TColor color1, TColor color2, float curve, TRampFlags flags, int paint);
+  void SetVectorGradient3(TColor color1, TColor color2, TColor color3, int mid, float curve1, float curve2,
+                          TRampFlags flags, int paint);
+  void SetVectorShadeGradient(TColor color, float from, float to, float curve, TRampFlags flags, int paint);
+  void SetVectorShadeGradientFlat(TColor color, float from, float to, int flatCount, float curve, int paint);
+
+  // Text. In a layout mode the rectangle comes back as that of the placed text.
+
+  void DrawTextF(TQuickFont& font, std::wstring_view text, TRectD& rect, uint32_t flags, TPixel color, int alpha);
+  void DrawText(TQuickFont& font, std::wstring_view text, TRect& rect, uint32_t flags, TPixel color, int alpha);
+
+ private:
+  TDIB(const TDIB& source, bool copyPixels);
+  explicit TDIB(const TPixelBuffer& external);
+
+  void RefreshFromImage();
+  void SetFormat(const TDIBFormat& format);
+  void ConvertBitCount(int bitCount);
+  void AssignBitmap(const TBitmap& bitmap);
+  void DrawIntoNewStore(const TGraphic& graphic, const TDIBFormat& format);
+  void CanvasChanging(TObject* sender);
+
+  void CreateVectorRenderer();
+  /// These three do nothing until there is a renderer.
+  void AttachRendererBits();
+  void SyncClip() override;
+  void SyncOrigin() override;
+
+  std::shared_ptr<TDIBSharedImage> FImage;
+  std::unique_ptr<TCanvas> FCanvas;
+  TVectorRenderer* FRenderer = nullptr;
+  int FDPI = kDefaultDPI;
+  TPoint FCrop;
+  bool FPremultiplied = true;
+  bool FExternalBits = false;
+};
+
+}  // namespace evo
