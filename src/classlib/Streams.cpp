@@ -26,6 +26,17 @@ void TStream::ReadBuffer(void* buffer, size_t count) {
   if (ReadUpTo(buffer, count) != count) throw EReadError();
 }
 
+std::vector<uint8_t> TStream::ReadBytes(size_t count) {
+  constexpr size_t kFirstPiece = 64 * 1024;
+  std::vector<uint8_t> bytes;
+  while (bytes.size() < count) {
+    const size_t done = bytes.size();
+    bytes.resize(std::min(count, std::max(kFirstPiece, 2 * done)));
+    ReadBuffer(bytes.data() + done, bytes.size() - done);
+  }
+  return bytes;
+}
+
 void TStream::WriteBuffer(const void* buffer, size_t count) {
   for (size_t done = 0; done < count;) {
     const size_t piece = Write(static_cast<const uint8_t*>(buffer) + done, count - done);

@@ -56,6 +56,8 @@ class TStream {
   size_t ReadUpTo(void* buffer, size_t count);
   /// Reads exactly count bytes or throws EReadError.
   void ReadBuffer(void* buffer, size_t count);
+  /// As ReadBuffer, for a count that comes from outside: memory is taken only as the bytes arrive.
+  std::vector<uint8_t> ReadBytes(size_t count);
   /// Writes exactly count bytes or throws EWriteError.
   void WriteBuffer(const void* buffer, size_t count);
 

@@ -10,7 +10,7 @@ namespace evo {
 /// The status that a primitive owes for these arguments; `ippStsNoErr` (false) lets it go ahead.
 template <class... TElements>
 TIppStatus Refusal(int32_t length, const TElements*... pointers) {
-  if ((... || (pointers == nullptr))) return ippStsNullPtrErr;
+  if ((... || !pointers)) return ippStsNullPtrErr;
   return length > 0 ? ippStsNoErr : ippStsSizeErr;
 }
 
