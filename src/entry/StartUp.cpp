@@ -5,6 +5,7 @@
 
 #include "classlib/Application.h"
 #include "classlib/Exceptions.h"
+#include "classlib/Menus.h"
 
 namespace evo {
 namespace {
@@ -19,6 +20,7 @@ struct TUnit {
 constexpr TUnit kUnits[] = {
     // Base layer
     {InitApplication, FinalizeApplication},
+    {nullptr, FinalizeMenus},
 
     // Support
 
