@@ -70,6 +70,24 @@ constexpr TRectF ToRectF(const TRect& rect) {
   return {float(rect.Left), float(rect.Top), float(rect.Right), float(rect.Bottom)};
 }
 
+/// The rectangle of a text, whose far edges may lie beyond what a float holds exactly.
+struct TRectD {
+  double Left = 0;
+  double Top = 0;
+  double Right = 0;
+  double Bottom = 0;
+
+  constexpr double Width() const { return Right - Left; }
+  constexpr double Height() const { return Bottom - Top; }
+
+  friend constexpr bool operator==(const TRectD&, const TRectD&) = default;
+};
+
+constexpr TRectD ToRectD(const TRect& rect) {
+  return {double(rect.Left), double(rect.Top), double(rect.Right), double(rect.Bottom)};
+}
+constexpr TRectD ToRectD(const TRectF& rect) { return {rect.Left, rect.Top, rect.Right, rect.Bottom}; }
+
 /// The colour of a property: 0x00BBGGRR. With an alpha in the top byte it is what the vector renderer takes.
 using TColor = uint32_t;
 

@@ -11,13 +11,13 @@
 #include "graphics/DIBmp/SharedImage.h"
 #include "graphics/GradientTables.h"
 #include "graphics/PixelSurface.h"
+#include "services/include/TextFlags.h"
 
 namespace evo {
 
 class TPicture;
 class TQuickFont;
 class TVectorRenderer;
-struct TRectD;
 struct TRoundRectPath;
 
 enum TCorner : uint8_t { coTopLeft, coTopRight, coBottomLeft, coBottomRight };
@@ -195,8 +195,13 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
 
   // Text. In a layout mode the rectangle comes back as that of the placed text.
 
-  void DrawTextF(TQuickFont& font, std::wstring_view text, TRectD& rect, uint32_t flags, TPixel color, int alpha);
-  void DrawText(TQuickFont& font, std::wstring_view text, TRect& rect, uint32_t flags, TPixel color, int alpha);
+  /// Draws the text placed in `rect`, in a bitmap of any depth. Answers the rectangle that the layout mode of `flags`
+  /// names (all zeros when `tfClip` leaves nothing), or `rect` without one. An alpha above 256 gives the edges more
+  /// body.
+  TRectD DrawTextF(const TQuickFont& font, std::wstring_view text, const TRectD& rect, TTextFlags flags, TPixel color,
+                   int alpha);
+  TRect DrawText(const TQuickFont& font, std::wstring_view text, const TRect& rect, TTextFlags flags, TPixel color,
+                 int alpha);
 
  private:
   TDIB(const TDIB& source, bool copyPixels);
