@@ -6,6 +6,13 @@
 #include "classlib/Application.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Menus.h"
+#include "support/AutoRepeat.h"
+#include "support/FontCacheLibrary.h"
+#include "support/QZLibrary.h"
+#include "support/QuickTimers.h"
+#include "support/SysTools.h"
+#include "support/VistaUtil.h"
+#include "toolkit/AnimClock.h"
 
 namespace evo {
 namespace {
@@ -18,15 +25,23 @@ struct TUnit {
 
 /// Each unit may use those above it.
 constexpr TUnit kUnits[] = {
+    {InitSysTools, nullptr},
+
     // Base layer
     {InitApplication, FinalizeApplication},
     {nullptr, FinalizeMenus},
 
     // Support
+    {InitSharedFolders, FinalizeSharedFolders},
+    {BindVistaApis, UnbindVistaApis},
+    {nullptr, DestroyTimerWindow},
+    {nullptr, FinalizeAutoRepeat},
 
     // Graphics
+    {LoadFontCacheLibrary, UnloadFontCacheLibrary},
 
     // Toolkit
+    {InitAnimClock, FinalizeAnimClock},
 
     // Controls and widgets
 

@@ -1,0 +1,43 @@
+// Smoothers, and the convention that every time constant follows: it is the time in which a distance decays to 1 %.
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <numbers>
+
+namespace evo {
+
+inline constexpr double LnOnePercent = -2 * std::numbers::ln10;
+
+/// The factor per step that leaves 1 % after `time` steps.
+double SmoothCoef(double time);
+
+enum TSmootherKind : int32_t {
+  skPassThrough = -1,
+  skOnePole,
+  skThirdOrder,  ///< Three poles in parallel; the parameter, a little below 1, is the ratio between them.
+  skThreeStages,
+  skTwoStages,
+  skFractionalStages,  ///< The parameter is the number of stages, up to 3. Set up as skThreeStages.
+};
+
+struct TSmootherParams {
+  std::array<double, 3> Poles{};
+  std::array<double, 3> Gains{};  ///< Of each pole in the output; skThirdOrder only.
+  TSmootherKind Kind = skPassThrough;
+};
+
+struct TSmootherState {
+  std::array<double, 3> Stages{};  ///< Relative to Base.
+  double Base = 0;
+};
+
+/// `time` is in steps; at 0 or below the smoother passes its input through.
+void SetupSmoother(TSmootherParams& params, TSmootherKind kind, double time, double parameter);
+/// Puts the smoother at rest at `value`.
+void InitSmoother(TSmootherState& state, double value);
+/// Takes one step toward `target` and answers the smoothed value.
+double Smooth(const TSmootherParams& params, TSmootherState& state, double target);
+
+}  // namespace evo

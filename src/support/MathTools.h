@@ -1,0 +1,37 @@
+// 64-bit integer and single-precision helpers.
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace evo {
+
+constexpr bool InRange64(int64_t value, int64_t low, int64_t high) { return low <= value && value <= high; }
+constexpr int64_t Min64(int64_t a, int64_t b) { return a < b ? a : b; }
+/// Unlike std::clamp this takes crossed limits: `high` wins.
+constexpr int64_t Clamp64(int64_t value, int64_t low, int64_t high) { return Min64(value > low ? value : low, high); }
+
+/// value × numerator / denominator, truncated, with a product that cannot overflow. The denominator must not be 0, and
+/// the quotient must fit.
+constexpr int64_t MulDiv64(int64_t value, int64_t numerator, int64_t denominator) {
+  return static_cast<int64_t>(static_cast<__int128_t>(value) * numerator / denominator);
+}
+
+constexpr float MinF(float a, float b) { return a < b ? a : b; }
+constexpr float Min3F(float a, float b, float c) { return MinF(MinF(a, b), c); }
+constexpr float Max3F(float a, float b, float c) { return a > b ? (a > c ? a : c) : (b > c ? b : c); }
+
+/// `base` must not be negative.
+float PowerF(float base, float exponent);
+float IntPowerF(float base, int exponent);
+void SinCosF(float angle, float& sine, float& cosine);
+/// The direction of a screen vector in radians, from 0 (straight down) clockwise to below 2π.
+float VectorAngle(float y, float x);
+
+inline void ZeroBytes(void* bytes, size_t count) {
+  if (count > 0) std::memset(bytes, 0, count);
+}
+
+}  // namespace evo
