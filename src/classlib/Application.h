@@ -10,6 +10,9 @@
 
 namespace evo {
 
+/// Who owns a modal form's window: the program's main window, or the window that was active.
+enum TPopupMode : uint8_t { pmNone, pmAuto };
+
 /// It has no window and no message loop of its own: both are the host's.
 class TApplication : public TComponent {
  public:
@@ -35,17 +38,47 @@ class TApplication : public TComponent {
   bool UpdatesHintWhenIdle() const { return FUpdatesHintWhenIdle; }
   void SetUpdatesHintWhenIdle(bool updates) { FUpdatesHintWhenIdle = updates; }
 
+  /// The window that owns the top-level forms; null when there is none.
+  HWND FormOwner() const;
+  /// Minimises the program.
+  void Minimize();
+  /// Asks OnHelp for a help topic.
+  void HelpContext(int context) { OnHelp(context); }
+
+  /// How many modal forms are running.
+  int ModalLevel() const { return FModalLevel; }
+  TPopupMode ModalPopupMode() const { return FModalPopupMode; }
+  void SetModalPopupMode(TPopupMode mode) { FModalPopupMode = mode; }
+
+  // For the library's modal loops. They dispatch the host's messages too, so anything may be destroyed inside them.
+
+  /// Handles one message, or idles. False when the thread is told to quit; the request is left for the host's loop.
+  bool HandleMessage();
+  /// Handles the messages that wait, up to a request to quit.
+  void ProcessMessages();
+  /// Fires OnIdle, and sleeps until a message arrives unless the handler has more to do.
+  void Idle(TObject* sender);
+
+  /// Sees each message of a modal loop first.
+  TEvent<void(MSG& message, bool& handled)> OnMessage;
+  TEvent<void(int context)> OnHelp;
   TEvent<void(HWND& handle)> OnGetMainFormHandle;
   TNotifyEvent OnHint;
   /// Fired by the library's modal loops when no message waits. While `done` stays true the loop then sleeps.
   TEvent<void(TObject* sender, bool& done)> OnIdle;
 
  private:
+  friend class TForm;
+
+  bool Dispatch(MSG& message);
+
   HWND FHandle = nullptr;
   bool FMainFormOnTaskBar = false;
   std::wstring FHint;
   TWatch<TComponent> FHintControl;
   bool FUpdatesHintWhenIdle = true;
+  int FModalLevel = 0;
+  TPopupMode FModalPopupMode = pmNone;
 };
 
 /// Exists between InitApplication and FinalizeApplication, which also frees the components that it owns.
