@@ -7,6 +7,7 @@
 #include "classlib/Exceptions.h"
 #include "classlib/Menus.h"
 #include "support/AutoRepeat.h"
+#include "support/DSP_IPP.h"
 #include "support/FontCacheLibrary.h"
 #include "support/QZLibrary.h"
 #include "support/QuickTimers.h"
@@ -33,6 +34,7 @@ constexpr TUnit kUnits[] = {
 
     // Support
     {InitSharedFolders, FinalizeSharedFolders},
+    {[] { BindIppFunctions(); }, UnloadIppLibrary},
     {BindVistaApis, UnbindVistaApis},
     {nullptr, DestroyTimerWindow},
     {nullptr, FinalizeAutoRepeat},
