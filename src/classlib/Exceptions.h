@@ -18,6 +18,11 @@ class EInvalidOperation : public Exception {
   using Exception::Exception;
 };
 
+class EInvalidGraphic : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 /// Runs `action` where no exception may get out: a call from the host, a window procedure, a system callback.
 /// Answers whether it ran to its end.
 template <class TAction>

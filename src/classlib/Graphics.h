@@ -18,11 +18,6 @@ namespace evo {
 class TGraphic;
 class TStream;
 
-class EInvalidGraphic : public Exception {
- public:
-  using Exception::Exception;
-};
-
 class EOutOfResources : public Exception {
  public:
   /// `what` names the object that the system refused.

@@ -28,6 +28,19 @@ enum TComposeOp : uint8_t { opOver, opIn, opOut, opAtop, opXor, opPlus };
 
 enum TBorderFill : uint8_t { bfColor, bfReplicate };
 
+/// Added to an interpolation of `ResizeTo`: what the source is taken to have around it.
+inline constexpr int kResizeConstantBorder = 0x10000;
+inline constexpr int kResizeReplicateBorder = 0x20000;
+
+enum TRescaleFlag : uint8_t {
+  rsNearest,          ///< No smoothing.
+  rsAlwaysLanczos,    ///< Otherwise a bitmap that shrinks is averaged.
+  rsKeepFactors,      ///< Otherwise they are adjusted so that the image fills its new size exactly.
+  rsConstantBorder,   ///< The edges fade toward zeros.
+  rsReplicateBorder,  ///< The edge pixels repeat outward.
+};
+using TRescaleFlags = TSet<TRescaleFlag>;
+
 /// Copies share one store. Drawing through the canvas and `SetColors` first make it private; whoever else writes into
 /// a bitmap that may be shared calls `MakeUnique`.
 class TDIB : public TStoredGraphic, public TPixelSurface {
@@ -121,9 +134,10 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
     CopyTo(dest, x, y, Bounds(left, top, width, height));
   }
   /// With a constant alpha.
-  void BlendTo(TDIB& dest, int x, int y, TRect source, int alpha);
-  /// With each pixel's alpha times `alpha`; a negative `alpha` cross-fades instead. 32 bits only.
+  void BlendTo(TDIB& dest, int x, int y, TRect source, int alpha) const;
+  /// With each pixel's alpha times `alpha`; a negative `alpha` cross-fades instead.
   void AlphaDrawTo(TDIB& dest, int x, int y, TRect source, int alpha = kFullAlpha) const;
+  /// Combines this bitmap and `sourceB`, each with a constant alpha; `opPlus` mixes them.
   void ComposeTo(const TDIB& sourceB, int xB, int yB, TDIB& dest, int x, int y, TRect source, TComposeOp op,
                  uint8_t alphaA, uint8_t alphaB) const;
   /// To a device context, `source` is in bitmap coordinates.
@@ -141,8 +155,14 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
   /// The columns and rows that `AutoCrop` has taken from the left and the top.
   int CropX() const { return FCrop.X; }
   int CropY() const { return FCrop.Y; }
+  /// Draws `source`, scaled and then shifted, from the corner of `destRect` and cut to it. `interpolation` is one of
+  /// the resize primitives', perhaps with a border flag.
   void ResizeTo(TDIB& dest, const TRect& source, const TRect& destRect, double xFactor, double yFactor, double xShift,
                 double yShift, int interpolation) const;
+  /// Resamples in place, to at least one pixel each way. Smoothing takes a shallower bitmap to 24 bits.
+  virtual void Rescale(double xFactor, double yFactor, TRescaleFlags flags = {});
+  void RescaleUniform(double factor, TRescaleFlags flags = {}) { Rescale(factor, factor, flags); }
+  /// Blurs the pixels of `rect` that have the whole mask inside it. Ignores the clip.
   void BoxBlur(const TRect& rect, TSize mask, TPoint anchor);
 
   // Files and the clipboard. After a failure the old image stays.
@@ -202,6 +222,11 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
                    int alpha);
   TRect DrawText(const TQuickFont& font, std::wstring_view text, const TRect& rect, TTextFlags flags, TPixel color,
                  int alpha);
+
+ protected:
+  static int ScaledLength(int length, double factor);
+  /// Replaces the pixels by `cells`, each resampled to `cellWidth` and set side by side.
+  void ResampleCells(std::span<const TRect> cells, int cellWidth, double xFactor, double yFactor, TRescaleFlags flags);
 
  private:
   TDIB(const TDIB& source, bool copyPixels);

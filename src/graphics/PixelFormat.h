@@ -54,6 +54,15 @@ struct TBitFields {
   friend constexpr bool operator==(const TBitFields&, const TBitFields&) = default;
 };
 
+struct TDIBFormat {
+  int Width = 0;
+  int Height = 0;
+  int BitCount = 0;
+  /// Counts at 16 and 32 bits.
+  TBitFields BitFields;
+  TColorTable ColorTable{};
+};
+
 /// A pixel as it is stored: an index, packed fields, or three or four bytes.
 uint32_t ReadRawPixel(const uint8_t* row, int x, int bitCount);
 void WriteRawPixel(uint8_t* row, int x, int bitCount, uint32_t value);

@@ -17,15 +17,6 @@ enum TStoreKind : uint8_t {
   skMemoryOnly,
 };
 
-struct TDIBFormat {
-  int Width = 0;
-  int Height = 0;
-  int BitCount = 0;
-  /// Counts at 16 and 32 bits.
-  TBitFields BitFields;
-  TColorTable ColorTable{};
-};
-
 /// Top-down rows on the heap or in a DIB section, or run-length data kept as it was read.
 class TDIBSharedImage : public TSharedImage {
  public:

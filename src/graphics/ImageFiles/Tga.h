@@ -1,0 +1,16 @@
+// The TGA format, as far as uncompressed true colour goes.
+
+#pragma once
+
+#include <optional>
+
+#include "graphics/ImageFiles/StoredImage.h"
+
+namespace evo {
+
+/// Of any other type of image only the size and depth are read. Nothing for an image without width or height.
+/// Throws `EInvalidGraphic` for a size or depth that no bitmap can hold, and `EReadError` when the stream ends too
+/// soon.
+std::optional<TStoredImage> ReadTgaFile(TStream& stream);
+
+}  // namespace evo
