@@ -153,9 +153,9 @@ class TVectorRenderer {
 /// The depth of a stroke band that fills the inside.
 constexpr double kBandFillsInside = -1;
 
-/// The exported factory. The bitmap is opaque to the DLL, which learns of the pixels through `AttachBits`.
-/// Null when there is no memory.
-using TAggCreateInstance = TVectorRenderer* (*)(TDIB* bitmap);
-constexpr char kAggCreateInstanceName[] = "AggCreateInstance";
+/// A new renderer without pixels, or null when there is no memory. The bitmap is opaque to the DLL, which learns of
+/// its pixels through `AttachBits`. A renderer's buffers only grow: once it has seen its largest shape it allocates
+/// nothing.
+extern "C" TVectorRenderer* AggCreateInstance(TDIB* bitmap) noexcept;
 
 }  // namespace evo
