@@ -19,6 +19,7 @@ class TPicture;
 class TQuickFont;
 class TVectorRenderer;
 struct TRoundRectPath;
+enum TVectorPaint : int32_t;
 
 enum TCorner : uint8_t { coTopLeft, coTopRight, coBottomLeft, coBottomRight };
 using TCorners = TSet<TCorner>;
@@ -207,11 +208,11 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
   void VectorRimDisc(double cx, double cy, double radius, double rimWidth);
 
   /// These fill the gradient table of one of the renderer's two paints, from colours in the renderer's byte order.
-  void SetVectorGradient(TColor color1, TColor color2, float curve, TRampFlags flags, int paint);
+  void SetVectorGradient(TColor color1, TColor color2, float curve, TRampFlags flags, TVectorPaint paint);
   void SetVectorGradient3(TColor color1, TColor color2, TColor color3, int mid, float curve1, float curve2,
-                          TRampFlags flags, int paint);
-  void SetVectorShadeGradient(TColor color, float from, float to, float curve, TRampFlags flags, int paint);
-  void SetVectorShadeGradientFlat(TColor color, float from, float to, int flatCount, float curve, int paint);
+                          TRampFlags flags, TVectorPaint paint);
+  void SetVectorShadeGradient(TColor color, float from, float to, float curve, TRampFlags flags, TVectorPaint paint);
+  void SetVectorShadeGradientFlat(TColor color, float from, float to, int flatCount, float curve, TVectorPaint paint);
 
   // Text. In a layout mode the rectangle comes back as that of the placed text.
 
