@@ -6,6 +6,7 @@
 #include "classlib/Application.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Menus.h"
+#include "graphics/VectorRenderers.h"
 #include "support/AutoRepeat.h"
 #include "support/DSP_IPP.h"
 #include "support/FontCacheLibrary.h"
@@ -40,6 +41,7 @@ constexpr TUnit kUnits[] = {
     {nullptr, FinalizeAutoRepeat},
 
     // Graphics
+    {InitVectorRenderers, FinalizeVectorRenderers},
     {LoadFontCacheLibrary, UnloadFontCacheLibrary},
 
     // Toolkit

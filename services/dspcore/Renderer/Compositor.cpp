@@ -49,7 +49,8 @@ TPixelQuad CastLight(TPixelQuad base, TPixelQuad light) {
     for (size_t channel = 0; channel < kPixelBytes; ++channel) {
       const int b = bases[pixel][channel];
       const int l = lights[pixel][channel];
-      const int overlap = 2 * l <= lightAlpha ? 2 * l * b : lightAlpha * baseAlpha - 2 * (baseAlpha - b) * (lightAlpha - l);
+      const int overlap =
+          2 * l <= lightAlpha ? 2 * l * b : lightAlpha * baseAlpha - 2 * (baseAlpha - b) * (lightAlpha - l);
       const int sum = overlap + l * (255 - baseAlpha) + b * (255 - lightAlpha);
       bases[pixel][channel] = static_cast<uint8_t>(std::clamp((sum + 127) / 255, 0, 255));
     }
@@ -76,7 +77,7 @@ void UpdatePixels(std::byte* pixels, int count, auto update) {
 
 template <typename TSource, typename TBlend>
 class TSpanPainter final : public raster::TSpanSink {
-public:
+ public:
   TSpanPainter(const TSource& source, const TRenderTarget& target) : FSource(source), FTarget(target) {}
 
   void TakeRow(int y, std::span<const raster::TSpan> spans) noexcept override {
@@ -89,8 +90,9 @@ public:
           return TBlend::Apply(backdrop, source.At(span.X + offset), SpreadCoverage(span.Mask + offset));
         });
       } else if (span.Coverage == kFullCoverage) {
-        UpdatePixels(pixels, span.Length,
-                     [=](int offset, TPixelQuad backdrop) { return TBlend::Apply(backdrop, source.At(span.X + offset)); });
+        UpdatePixels(pixels, span.Length, [=](int offset, TPixelQuad backdrop) {
+          return TBlend::Apply(backdrop, source.At(span.X + offset));
+        });
       } else {
         const TPixelQuad coverage = _mm_set1_epi8(static_cast<char>(span.Coverage));
         UpdatePixels(pixels, span.Length, [=](int offset, TPixelQuad backdrop) {
@@ -100,7 +102,7 @@ public:
     }
   }
 
-private:
+ private:
   const TSource& FSource;
   const TRenderTarget& FTarget;
 };

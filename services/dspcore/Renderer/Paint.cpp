@@ -18,7 +18,8 @@ constexpr TMatrix kNoExtent{{}, {}, {}};
 __m128i LoadEntryPair(const int16_t* entries) {
   static_assert(kGradientChannelUnit == 1 << 7);
   constexpr int kSwapRedAndBlue = _MM_SHUFFLE(3, 0, 1, 2);
-  const __m128i channels = _mm_srai_epi16(_mm_adds_epi16(LoadQuad(entries), _mm_set1_epi16(kGradientChannelUnit / 2)), 7);
+  const __m128i channels =
+      _mm_srai_epi16(_mm_adds_epi16(LoadQuad(entries), _mm_set1_epi16(kGradientChannelUnit / 2)), 7);
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, kSwapRedAndBlue), kSwapRedAndBlue);
 }
 
@@ -80,14 +81,16 @@ void TGradientMap::ConvertTable(const int16_t* table) {
   __m128i common = _mm_set1_epi8(-1);
   for (int i = 0; i < kGradientTableSize; i += kQuadPixels) {
     const int16_t* entries = table + i * kGradientChannels;
-    const TPixelQuad straight = _mm_packus_epi16(LoadEntryPair(entries), LoadEntryPair(entries + 2 * kGradientChannels));
+    const TPixelQuad straight =
+        _mm_packus_epi16(LoadEntryPair(entries), LoadEntryPair(entries + 2 * kGradientChannels));
     common = _mm_and_si128(common, straight);
     StoreQuad(FPixels + i, straight);
   }
 
   FOpaque = _mm_movemask_epi8(_mm_cmpeq_epi8(SpreadAlpha(common), _mm_set1_epi8(-1))) == 0xFFFF;
   if (FOpaque) return;
-  for (int i = 0; i < kGradientTableSize; i += kQuadPixels) StoreQuad(FPixels + i, Premultiplied(LoadQuad(FPixels + i)));
+  for (int i = 0; i < kGradientTableSize; i += kQuadPixels)
+    StoreQuad(FPixels + i, Premultiplied(LoadQuad(FPixels + i)));
 }
 
 }  // namespace evo

@@ -14,7 +14,7 @@ namespace evo {
 enum TPaintKind : uint8_t { ptSolid, ptLinear, ptRadial };
 
 class TPaint {
-public:
+ public:
   static constexpr TVectorColor kInitialColor = 0xFF000000;
 
   void SetColor(TVectorColor color);
@@ -29,7 +29,7 @@ public:
   /// origin. Has no inverse when the gradient has no extent.
   const raster::TMatrix& Frame() const { return FFrame; }
 
-private:
+ private:
   TPaintKind FKind = ptSolid;
   TVectorColor FColor = kInitialColor;
   raster::TMatrix FFrame;
@@ -39,26 +39,26 @@ private:
 // A source yields premultiplied pixels: `Row(y)` gives something whose `At(x)` is the four pixels from x on.
 
 class TSolidSource {
-public:
+ public:
   explicit TSolidSource(TVectorColor color);
 
   bool IsOpaque() const { return FOpaque; }
   const TSolidSource& Row(int) const { return *this; }
   TPixelQuad At(int) const { return FPixels; }
 
-private:
+ private:
   TPixelQuad FPixels;
   bool FOpaque;
 };
 
 /// A gradient's table as pixels, and where in it each pixel of the bitmap lies.
 class TGradientMap {
-public:
+ public:
   TGradientMap(const TPaint& paint, const raster::TMatrix& toPixels);
 
   bool IsOpaque() const { return FOpaque; }
 
-protected:
+ protected:
   /// One coordinate of gradient space, in table entries, as a function of the pixel's distance from the anchor.
   struct TCoordinate {
     float PerColumn = 0;
@@ -69,14 +69,14 @@ protected:
   /// One such coordinate along a row. It is computed afresh for each pixel, from whole numbers counted from an anchor
   /// that moves with the gradient, so neither the clip nor the origin can change a pixel's colour.
   class TRowCoordinate {
-  public:
+   public:
     TRowCoordinate(const TCoordinate& coordinate, int row)
         : FPerColumn(_mm_set1_ps(coordinate.PerColumn)),
           FAtAnchor(_mm_set1_ps(coordinate.AtAnchor + coordinate.PerRow * static_cast<float>(row))) {}
 
     __m128 At(__m128 columns) const { return _mm_add_ps(_mm_mul_ps(columns, FPerColumn), FAtAnchor); }
 
-  private:
+   private:
     __m128 FPerColumn;
     __m128 FAtAnchor;
   };
@@ -102,7 +102,7 @@ protected:
   TCoordinate FAlong;
   TCoordinate FAcross;
 
-private:
+ private:
   void ConvertTable(const int16_t* table);
 
   int32_t FPixels[kGradientTableSize];
@@ -110,7 +110,7 @@ private:
 };
 
 class TLinearSource : public TGradientMap {
-public:
+ public:
   using TGradientMap::TGradientMap;
 
   struct TRow {
@@ -127,7 +127,7 @@ public:
 
 /// A linear gradient that is one colour along each row, as most are.
 class TVerticalSource {
-public:
+ public:
   explicit TVerticalSource(const TLinearSource& gradient) : FGradient(gradient) {}
 
   struct TRow {
@@ -139,12 +139,12 @@ public:
   bool IsOpaque() const { return FGradient.IsOpaque(); }
   TRow Row(int y) const { return {FGradient.Row(y).At(0)}; }
 
-private:
+ private:
   const TLinearSource& FGradient;
 };
 
 class TRadialSource : public TGradientMap {
-public:
+ public:
   using TGradientMap::TGradientMap;
 
   struct TRow {

@@ -30,7 +30,7 @@ bool Attempt(auto action) noexcept {
 }
 
 class TRenderer final : public TVectorRenderer {
-public:
+ public:
   void Release() noexcept override { delete this; }
 
   void AttachBits(void* bits, int32_t width, int32_t height, int32_t stride) noexcept override {
@@ -184,7 +184,7 @@ public:
            FFlattened.Winding({x + 0.5, y + 0.5}) != 0;
   }
 
-private:
+ private:
   struct TStrokeBand {
     double Outside;
     double Depth;
