@@ -1,4 +1,5 @@
-// The library's one number format: a decimal point and no thousands separator, whatever locale the user or the host sets.
+// The library's one number format: a decimal point and no thousands separator, whatever locale the user or the host
+// sets.
 
 #pragma once
 

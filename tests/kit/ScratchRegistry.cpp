@@ -7,7 +7,9 @@ namespace {
 
 HKEY CreateVolatileKey(HKEY root, const std::wstring& path) {
   HKEY key = nullptr;
-  EXPECT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(
+      RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+      ERROR_SUCCESS);
   return key;
 }
 
@@ -31,11 +33,13 @@ TScratchRegistry::~TScratchRegistry() {
   RegDeleteTreeW(HKEY_CURRENT_USER, FPath.c_str());
 }
 
-void TScratchRegistry::WriteString(HKEY root, const std::wstring& path, const std::wstring& name, const std::wstring& text) {
+void TScratchRegistry::WriteString(HKEY root, const std::wstring& path, const std::wstring& name,
+                                   const std::wstring& text) {
   WriteBytes(root, path, name, REG_SZ, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
 }
 
-void TScratchRegistry::WriteBytes(HKEY root, const std::wstring& path, const std::wstring& name, DWORD type, const void* data, size_t size) {
+void TScratchRegistry::WriteBytes(HKEY root, const std::wstring& path, const std::wstring& name, DWORD type,
+                                  const void* data, size_t size) {
   const HKEY key = CreateVolatileKey(root, path);
   EXPECT_EQ(RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
   RegCloseKey(key);

@@ -17,7 +17,8 @@ class TScratchRegistry {
   ~TScratchRegistry();
 
   void WriteString(HKEY root, const std::wstring& path, const std::wstring& name, const std::wstring& text);
-  void WriteBytes(HKEY root, const std::wstring& path, const std::wstring& name, DWORD type, const void* data, size_t size);
+  void WriteBytes(HKEY root, const std::wstring& path, const std::wstring& name, DWORD type, const void* data,
+                  size_t size);
 
  private:
   std::wstring FPath;

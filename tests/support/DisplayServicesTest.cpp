@@ -47,20 +47,14 @@ TEST(FramePeriod, ComesFromTheBestSourceThatIsPlausible) {
     int Frames;
     int Period;
   } cases[] = {
-      {{60, 1, 75}, 0, 16},
-      {{60000, 1001, 0}, 2, 50},
-      {{144, 1, 0}, 0, 12},
-      {{50, 1, 0}, 0, 20},
-      {{30, 1, 75}, 0, -13},
-      {{0, 0, 75}, 0, -13},
-      {{0, 1, 100}, 1, -20},
-      {{2000, 1, 0}, 0, -16},
-      {{600'000'000, 10'000'000, 0}, 0, 16},
-      {{0, 0, 240}, 0, -16},
-      {{0, 0, 49}, 2, -50},
+      {{60, 1, 75}, 0, 16},  {{60000, 1001, 0}, 2, 50}, {{144, 1, 0}, 0, 12},
+      {{50, 1, 0}, 0, 20},   {{30, 1, 75}, 0, -13},     {{0, 0, 75}, 0, -13},
+      {{0, 1, 100}, 1, -20}, {{2000, 1, 0}, 0, -16},    {{600'000'000, 10'000'000, 0}, 0, 16},
+      {{0, 0, 240}, 0, -16}, {{0, 0, 49}, 2, -50},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FramePeriodAt(c.Rates, c.Frames), c.Period) << c.Rates.CompositorNumerator << ", " << c.Rates.DisplayModeHz;
+    EXPECT_EQ(FramePeriodAt(c.Rates, c.Frames), c.Period)
+        << c.Rates.CompositorNumerator << ", " << c.Rates.DisplayModeHz;
   }
 }
 

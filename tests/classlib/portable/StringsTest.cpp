@@ -11,7 +11,8 @@ TEST(Strings, StrToIntDefTakesWhole32BitDecimalsOnly) {
   EXPECT_EQ(StrToIntDef(L" +42\t", 7), 42);
   EXPECT_EQ(StrToIntDef(L"2147483647", 7), INT32_MAX);
   EXPECT_EQ(StrToIntDef(L"-2147483648", 7), INT32_MIN);
-  for (const wchar_t* text : {L"", L"-", L"1.5", L"1 2", L"0x10", L"2147483648", L"-2147483649", L"99999999999999999999"}) {
+  for (const wchar_t* text :
+       {L"", L"-", L"1.5", L"1 2", L"0x10", L"2147483648", L"-2147483649", L"99999999999999999999"}) {
     EXPECT_EQ(StrToIntDef(text, 7), 7) << text;
   }
 }

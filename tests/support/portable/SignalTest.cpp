@@ -39,7 +39,8 @@ TEST(Smoother, TheFirstStepShowsEveryStage) {
   EXPECT_NEAR(first(skTwoStages, 0), std::pow(share(20 / std::sqrt(2)), 2), 1e-12);
   EXPECT_NEAR(first(skThreeStages, 0), std::pow(share(20 / std::sqrt(3)), 3), 1e-12);
   EXPECT_NEAR(first(skFractionalStages, 1), share(20), 1e-12);
-  EXPECT_NEAR(first(skFractionalStages, 2.5), std::pow(share(20 / std::sqrt(2.5)), 2) * share(10 / std::sqrt(2.5)), 1e-12);
+  EXPECT_NEAR(first(skFractionalStages, 2.5), std::pow(share(20 / std::sqrt(2.5)), 2) * share(10 / std::sqrt(2.5)),
+              1e-12);
   EXPECT_NEAR(first(skThirdOrder, 0.9), 0, 1e-12);
 }
 
@@ -72,7 +73,8 @@ TEST(AudioRenderer, DerivesItsConstantsFromTheRate) {
 }
 
 TEST(Waveforms, AgreeWithAPlainLoopAtEveryLength) {
-  const std::vector<float> all = {0, 0.125f, 0.25f, -0.3f, 1, 2, 3e9f, 0.7f, 1.9f, 5.4f, -8.8f, 0.5f, 7, 1.1f, 9.3f, 0.01f, 4.6f, -3e9f};
+  const std::vector<float> all = {0,    0.125f, 0.25f, -0.3f, 1,    2,    3e9f,  0.7f, 1.9f,
+                                  5.4f, -8.8f,  0.5f,  7,     1.1f, 9.3f, 0.01f, 4.6f, -3e9f};
   for (int count = 0; count <= std::ssize(all); ++count) {
     std::vector<float> triangle(all.begin(), all.begin() + count), bump = triangle;
     TriangleWave(triangle.data(), triangle.data(), count, 2, 3);
