@@ -6,6 +6,11 @@
 #include "classlib/Application.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Menus.h"
+#include "graphics/CoverageCurves.h"
+#include "graphics/DIBmp/SharedImage.h"
+#include "graphics/ImageStrip.h"
+#include "graphics/PixelRows.h"
+#include "graphics/ScratchDIB.h"
 #include "graphics/VectorRenderers.h"
 #include "support/AutoRepeat.h"
 #include "support/DSP_IPP.h"
@@ -41,7 +46,12 @@ constexpr TUnit kUnits[] = {
     {nullptr, FinalizeAutoRepeat},
 
     // Graphics
+    {InitCoverageCurves, nullptr},
+    {InitPixelRows, FinalizePixelRows},
+    {nullptr, FinalizeSharedImages},
     {InitVectorRenderers, FinalizeVectorRenderers},
+    {nullptr, FinalizeScratchDIBPool},
+    {InitImageStrips, FinalizeImageStrips},
     {LoadFontCacheLibrary, UnloadFontCacheLibrary},
 
     // Toolkit

@@ -234,10 +234,7 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
   explicit TDIB(const TPixelBuffer& external);
 
   void RefreshFromImage();
-  void SetFormat(const TDIBFormat& format);
   void ConvertBitCount(int bitCount);
-  void AssignBitmap(const TBitmap& bitmap);
-  void DrawIntoNewStore(const TGraphic& graphic, const TDIBFormat& format);
   void CanvasChanging(TObject* sender);
 
   void CreateVectorRenderer();

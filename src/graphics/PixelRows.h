@@ -26,6 +26,10 @@ void BlendPremulRowsAlpha(const uint8_t* src, uint8_t* dst, int width, int heigh
 void CrossFadeRows(const uint8_t* src, uint8_t* dst, int width, int height, ptrdiff_t srcStride, ptrdiff_t dstStride,
                    int weight);
 
+/// Chooses how `FillRow32` fills: on a processor with AVX, through the signal-processing library.
+void InitPixelRows();
+void FinalizePixelRows();
+
 void FillRow32(uint8_t* row, TPixel color, int count);
 void FillColumn32(uint8_t* pixel, TPixel color, int count, ptrdiff_t stride);
 

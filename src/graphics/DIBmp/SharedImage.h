@@ -20,8 +20,8 @@ enum TStoreKind : uint8_t {
 /// Top-down rows on the heap or in a DIB section, or run-length data kept as it was read.
 class TDIBSharedImage : public TSharedImage {
  public:
-  /// Empty, and memory-only.
-  TDIBSharedImage() = default;
+  /// Empty.
+  explicit TDIBSharedImage(TStoreKind kind = skMemoryOnly);
   /// The pixels start as zeros. Throws `EInvalidGraphic` for a depth, size or bit fields that no bitmap can have, and
   /// `EOutOfResources` when the system refuses the section.
   TDIBSharedImage(const TDIBFormat& format, TStoreKind kind);
@@ -82,5 +82,8 @@ class TDIBSharedImage : public TSharedImage {
 
 /// The store of every empty bitmap.
 const std::shared_ptr<TDIBSharedImage>& EmptySharedImage();
+
+/// Lets go of the empty store and the palette cache.
+void FinalizeSharedImages();
 
 }  // namespace evo

@@ -1,0 +1,129 @@
+// Solid fills and frames.
+
+#include <algorithm>
+#include <array>
+
+#include "classlib/Rounding.h"
+#include "graphics/PixelRows.h"
+#include "graphics/PixelSurface.h"
+#include "graphics/PixelSurface/Depths.h"
+#include "support/ColorTools.h"
+#include "support/RectTools.h"
+
+namespace evo {
+namespace {
+
+constexpr TPixelPattern Solid(TPixel color) { return {color, color, color, color}; }
+
+void FillOpaque(const TPixelSurface& surface, const TRect& rect, TPixel color) {
+  if (surface.BitCount() == 32 && rect.Width() == 1)
+    return FillColumn32(surface.PixelPtr(rect.Left, rect.Top), color, rect.Height(), surface.Stride());
+  EditRows(surface, rect, 24, [&](uint8_t* row, int, int bytesPerPixel) {
+    if (bytesPerPixel == 4)
+      FillRow32(row, color, rect.Width());
+    else
+      CopyPatternRow(row, rect.Width(), Solid(color), bytesPerPixel);
+  });
+}
+
+void FillBlended(const TPixelSurface& surface, const TRect& rect, TPixel color, int alpha, TSet<TChannel> channels) {
+  TChannelWords premulWords;
+  TChannelWords factors;
+  TPixel premulColor = 0;
+  for (const TChannel channel : {chBlue, chGreen, chRed, chAlpha}) {
+    const int share = channels.Has(channel) ? std::min(alpha, kFullAlpha) : 0;
+    premulWords[channel] = uint16_t(ChannelOf(color, channel) * share);
+    premulColor |= TPixel(premulWords[channel] / kFullAlpha) << 8 * channel;
+    factors[channel] = uint16_t(kFullAlpha - share);
+  }
+  EditRows(surface, rect, 24, [&](uint8_t* row, int, int bytesPerPixel) {
+    if (bytesPerPixel == 4)
+      BlendFillRow32(row, rect.Width(), premulWords, factors);
+    else
+      BlendFillRow24(row, rect.Width(), premulColor, factors);
+  });
+}
+
+void FillSaturating(const TPixelSurface& surface, const TRect& rect, TPixel color, int alpha, auto combineRow) {
+  const TPixelPattern pattern = Solid(ColorScale(color, std::min<int>(alpha, UINT16_MAX)));
+  EditRows(surface, rect, 24,
+           [&](uint8_t* row, int, int bytesPerPixel) { combineRow(row, rect.Width(), pattern, bytesPerPixel); });
+}
+
+/// The column or row of pixels in which an edge lies, and how many 256ths of it are covered.
+struct TEdge {
+  int Position;
+  int Coverage;
+};
+
+/// The two edges along one axis. What lies far outside the clip is drawn in to just outside it.
+std::array<TEdge, 2> SplitEdges(float from, float to, int clipFrom, int clipTo) {
+  const auto toFixed = [=](double edge) { return Floor(std::clamp(edge, clipFrom - 1.0, clipTo + 1.0) * 256); };
+  const int start = toFixed(from);
+  const int end = toFixed(to);
+  if (end >> 8 == start >> 8) return {{{start >> 8, std::max(end - start - 1, 0)}, {end >> 8, 0}}};
+  return {{{start >> 8, 255 - (start & 255)}, {end >> 8, end & 255}}};
+}
+
+}  // namespace
+
+void TPixelSurface::PutPixel(int x, int y, TPixel color) {
+  if (PointInRect(FDrawableClip, {x, y})) SetPixel(x, y, color);
+}
+
+void TPixelSurface::FillRect(TRect rect, TPixel color, int alpha) {
+  if (alpha <= 0 || !ClipRect(rect)) return;
+  switch (FPenMode) {
+    case pmCopy:
+      if (alpha >= kFullAlpha) return FillOpaque(*this, rect, color);
+      return FillBlended(*this, rect, color, alpha, {chBlue, chGreen, chRed, chAlpha});
+    case pmAdd: return FillSaturating(*this, rect, color, alpha, AddPatternRow);
+    case pmSubtract: return FillSaturating(*this, rect, color, alpha, SubPatternRow);
+    case pmChannel: return FillBlended(*this, rect, color, alpha, {FChannel});
+    case pmModulate: return;
+  }
+}
+
+void TPixelSurface::FillRectF(const TRectF& rect, TPixel color, int alpha, TCoverageCurve curve) {
+  if (alpha <= 0 || FPenMode == pmModulate || !(rect.Left < rect.Right && rect.Top < rect.Bottom)) return;
+  const auto columns = SplitEdges(rect.Left, rect.Right, FDrawableClip.Left, FDrawableClip.Right);
+  const auto rows = SplitEdges(rect.Top, rect.Bottom, FDrawableClip.Top, FDrawableClip.Bottom);
+  const auto weight = [&](int coverage) { return int(int64_t{CoverageCurves[curve][coverage]} * alpha / kFullAlpha); };
+
+  const TRect inner{columns[0].Position + 1, rows[0].Position + 1, columns[1].Position, rows[1].Position};
+  FillRect(inner, color, alpha);
+  for (const auto [x, coverage] : columns) FillRect({x, inner.Top, x + 1, inner.Bottom}, color, weight(coverage));
+  for (const auto [y, coverage] : rows) {
+    FillRect({inner.Left, y, inner.Right, y + 1}, color, weight(coverage));
+    for (const TEdge column : columns) {
+      if (PointInRect(FDrawableClip, {column.Position, y}))
+        BlendPixel(column.Position, y, color, weight(column.Coverage * coverage >> 8));
+    }
+  }
+}
+
+void TPixelSurface::FrameRect(const TRect& rect, TPixel color, int alpha, int thickness) {
+  const auto [left, top, right, bottom] = rect;
+  FillRect({left, top, right, std::min(bottom, top + thickness)}, color, alpha);
+  FillRect({left, std::max(top, bottom - thickness), right, bottom}, color, alpha);
+  FillRect({left, top + thickness, std::min(right, left + thickness), bottom - thickness}, color, alpha);
+  FillRect({std::max(left, right - thickness), top + thickness, right, bottom - thickness}, color, alpha);
+}
+
+void TPixelSurface::Frame3D(const TRect& rect, TPixel lightColor, TPixel darkColor, int alpha) {
+  if (rect.IsEmpty()) return;
+  const auto [left, top, right, bottom] = rect;
+  FillRect({left, top, right - 1, top + 1}, lightColor, alpha);
+  FillRect({left, top + 1, left + 1, bottom - 1}, lightColor, alpha);
+  FillRect({left, bottom - 1, right, bottom}, darkColor, alpha);
+  FillRect({right - 1, top, right, bottom - 1}, darkColor, alpha);
+}
+
+void TPixelSurface::FramedRect(const TRect& rect, TPixel frameColor, TPixel fillColor, int alpha, int thickness) {
+  FrameRect(rect, frameColor, alpha, thickness);
+  TRect inside = rect;
+  RectInflateBy(inside, -thickness);
+  FillRect(inside, fillColor, alpha);
+}
+
+}  // namespace evo

@@ -1,0 +1,56 @@
+// Shapes whose coverage is computed a run of pixels at a time, for the files of this folder. They need the
+// signal-processing primitives.
+
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "graphics/PixelSurface.h"
+#include "support/IppFunctionTable.h"
+
+namespace evo {
+
+/// A piece of a row, short enough for its numbers to stay on the stack.
+struct TRun {
+  static constexpr int kMaxCount = 256;
+  using TFloats = std::array<float, kMaxCount>;
+  using TWeights = std::array<int, kMaxCount>;
+
+  int X;
+  int Y;
+  int Count;
+
+  /// values[i] = compute(i).
+  void Fill(TFloats& values, auto compute) const {
+    for (int i = 0; i < Count; ++i) values[i] = compute(i);
+  }
+  void TakeRoots(TFloats& values) const { Ipp.ippsSqrt_32f_A21(values.data(), values.data(), Count); }
+
+  /// What is not a number gives 0.
+  TWeights ToWeights(const TFloats& values, TIppRoundMode rounding = ippRndNear) const {
+    TWeights weights;
+    Ipp.ippsConvert_32f32s_Sfs(values.data(), weights.data(), Count, rounding, 0);
+    return weights;
+  }
+  void Blend(TPixelSurface& surface, TPixel color, const TFloats& weights, TIppRoundMode rounding = ippRndNear) const {
+    surface.BlendRun(X, Y, Count, color, ToWeights(weights, rounding).data());
+  }
+};
+
+/// Calls `paint(run)` for the pixels from `left` up to `right`.
+void ForEachRun(int left, int right, int y, auto paint) {
+  for (int x = left; x < right; x += TRun::kMaxCount) paint(TRun{x, y, std::min(right - x, TRun::kMaxCount)});
+}
+
+/// The drawable pixels whose centres lie strictly inside the edges. Empty when an edge is not a number, and when the
+/// primitives are missing.
+TRect ShapeBox(const TPixelSurface& surface, double left, double top, double right, double bottom);
+
+/// The column nearest to `x`, held to the box or to just outside it.
+int ColumnNear(const TRect& box, double x);
+
+/// Coverage across an edge: `depth` is how far inside it the pixel's centre lies.
+inline float EdgeCoverage(float depth) { return std::min(std::max(depth, 0.0f), 1.0f); }
+
+}  // namespace evo
