@@ -109,7 +109,8 @@ void ApplyPattern(uint8_t* row, int count, const TPixelPattern& pattern, int byt
     return;
   }
   __m128i block[kBlockVectors];
-  for (size_t i = 0; i < kBlockBytes / 3; ++i) std::memcpy(reinterpret_cast<uint8_t*>(block) + i * 3, &pattern[i % 4], 3);
+  for (size_t i = 0; i < kBlockBytes / 3; ++i)
+    std::memcpy(reinterpret_cast<uint8_t*>(block) + i * 3, &pattern[i % 4], 3);
   MapBlocks24(row, count, [&](__m128i bytes, int place) { return compute(bytes, block[place]); });
 }
 
@@ -120,7 +121,8 @@ void FinalizePixelRows() { FillWithPrimitive = false; }
 
 void BlendPremulRows(const uint8_t* src, uint8_t* dst, int width, int height, ptrdiff_t srcStride,
                      ptrdiff_t dstStride) {
-  CombineRows(src, dst, width, height, srcStride, dstStride, [](__m128i top, __m128i below) { return Over(top, below); });
+  CombineRows(src, dst, width, height, srcStride, dstStride,
+              [](__m128i top, __m128i below) { return Over(top, below); });
 }
 
 void BlendPremulRowsAlpha(const uint8_t* src, uint8_t* dst, int width, int height, ptrdiff_t srcStride,

@@ -25,7 +25,8 @@ TColorTable ColorsOf(HPALETTE palette) {
   PALETTEENTRY entries[256] = {};
   GetPaletteEntries(palette, 0, std::size(entries), entries);
   TColorTable colors;
-  for (size_t i = 0; i < colors.size(); ++i) colors[i] = entries[i].peRed << 16 | entries[i].peGreen << 8 | entries[i].peBlue;
+  for (size_t i = 0; i < colors.size(); ++i)
+    colors[i] = entries[i].peRed << 16 | entries[i].peGreen << 8 | entries[i].peBlue;
   return colors;
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 uint32_t KeyOf(std::span<const TPixel> entries) {
   auto key = uint32_t(entries.size());
-  for (const TPixel entry : entries) key += ChannelOf(entry, chBlue) + ChannelOf(entry, chGreen) + ChannelOf(entry, chRed);
+  for (const TPixel entry : entries)
+    key += ChannelOf(entry, chBlue) + ChannelOf(entry, chGreen) + ChannelOf(entry, chRed);
   return key;
 }
 
@@ -34,8 +35,8 @@ TPaletteRef TPaletteManager::AcquirePalette(std::span<const TPixel> entries) {
   for (const auto& known : FItems) {
     if (TPaletteRef item = known.lock(); item->Key == key && std::ranges::equal(item->Entries, entries)) return item;
   }
-  auto item = std::make_shared<const TPaletteItem>(
-      TPaletteItem{key, {entries.begin(), entries.end()}, MakePalette(entries)});
+  auto item =
+      std::make_shared<const TPaletteItem>(TPaletteItem{key, {entries.begin(), entries.end()}, MakePalette(entries)});
   FItems.push_back(item);
   return item;
 }

@@ -51,7 +51,8 @@ void TDIBSharedImage::UpdateInfo() {
   if (FCompressed) compression = FFormat.BitCount == 4 ? BI_RLE4 : BI_RLE8;
   // Run-length data always starts at the bottom row.
   const int height = FCompressed ? FFormat.Height : -FFormat.Height;
-  FInfo.Header = {sizeof FInfo.Header, FFormat.Width, height, 1, WORD(FFormat.BitCount), compression, DWORD(FData.size())};
+  FInfo.Header = {sizeof FInfo.Header, FFormat.Width,      height, 1, WORD(FFormat.BitCount),
+                  compression,         DWORD(FData.size())};
 
   if (MaskCount()) {
     const TBitFields& fields = FFormat.BitFields;

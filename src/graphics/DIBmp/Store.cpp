@@ -22,7 +22,8 @@ TDIB::TDIB(const TDIB& source, bool copyPixels) : TDIB() {
   if (copyPixels && !source.FExternalBits) {
     SetImage(source.FImage->CopyDecompressed(kind));
   } else {
-    const TDIBFormat format{source.Width(), source.Height(), source.BitCount(), source.BitFields(), source.ColorTable()};
+    const TDIBFormat format{source.Width(), source.Height(), source.BitCount(), source.BitFields(),
+                            source.ColorTable()};
     SetImage(std::make_shared<TDIBSharedImage>(format, kind));
     const auto rowBytes = (size_t(Width()) * BitCount() + 7) / 8;
     for (int y = 0; copyPixels && y < Height(); ++y)
@@ -91,7 +92,8 @@ void TDIB::SetSizeAndDepth(int width, int height, int bitCount) {
   if (width == Width() && height == Height() && bitCount == BitCount()) return;
   if (width < 1 || height < 1) return Clear();
   const TBitFields fields = bitCount == BitCount() ? BitFields() : TBitFields::Default(bitCount);
-  SetImage(std::make_shared<TDIBSharedImage>(TDIBFormat{width, height, bitCount, fields, ColorTable()}, FImage->Kind()));
+  SetImage(
+      std::make_shared<TDIBSharedImage>(TDIBFormat{width, height, bitCount, fields, ColorTable()}, FImage->Kind()));
   SetPaletteModified(true);
 }
 

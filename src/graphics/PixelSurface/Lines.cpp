@@ -122,7 +122,8 @@ std::pair<int, int> BandColumns(const TSegment& segment, float halfWidth, const 
   if (std::abs(delta.Y) <= 0x1p-16f) return {box.Left, box.Right};
   const double middle = segment.Start.X + (double(y) - segment.Start.Y) * delta.X / delta.Y;
   const double reach = double(halfWidth) * segment.Length() / std::abs(delta.Y);
-  return {std::max(ColumnNear(box, middle - reach), box.Left), std::min(ColumnNear(box, middle + reach) + 1, box.Right)};
+  return {std::max(ColumnNear(box, middle - reach), box.Left),
+          std::min(ColumnNear(box, middle + reach) + 1, box.Right)};
 }
 
 }  // namespace

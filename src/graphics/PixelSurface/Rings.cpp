@@ -217,7 +217,8 @@ void TPixelSurface::FadeRingAA(float cx, float cy, float inner, float outer, TPi
     TFloats values = Distances(run, ring.Center);
     run.Fill(values, [&](int i) {
       const float ramp = std::max((values[i] - inner) / (outer - inner), 0.0f);
-      return std::min(EdgeCoverage(outer - values[i]) * (hard ? Square(Square(ramp)) : ramp) * alpha, 1.0f) * kFullAlpha;
+      return std::min(EdgeCoverage(outer - values[i]) * (hard ? Square(Square(ramp)) : ramp) * alpha, 1.0f) *
+             kFullAlpha;
     });
     run.Blend(*this, color, values);
   });

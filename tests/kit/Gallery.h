@@ -1,0 +1,70 @@
+// Picture sheets: a grid of captioned cells, painted at 100 % and at 200 %.
+//
+//     TEST(KnobGallery, Caps) {
+//       TGallerySheet sheet("knob-caps", {64, 64});
+//       sheet.Add(L"Chrome", [](TDIB& dib, int scale) { ... });
+//       sheet.ExpectAllDistinct();
+//     }
+//
+// Suites that make sheets are named "...Gallery", which is how scripts/gallery finds them. They always paint and
+// assert; the sheets are saved only when EVO_GALLERY_DIR names a folder.
+
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/DIBmp.h"
+
+namespace evo {
+
+class TGallerySheet {
+ public:
+  /// Gets a 32-bit DIB section of the cell's size times `scale`, which is 1 or 2, filled with the background.
+  using TPainter = std::function<void(TDIB& dib, int scale)>;
+
+  static constexpr TPixel kDefaultBackground = 0xFF3A434A;
+
+  /// `cell` is the size at 100 %.
+  TGallerySheet(std::string name, TSize cell, int columns = 8, TPixel background = kDefaultBackground);
+  TGallerySheet(const TGallerySheet&) = delete;
+  TGallerySheet& operator=(const TGallerySheet&) = delete;
+  /// Saves "name-100.png" and "name-200.png".
+  ~TGallerySheet();
+
+  /// The cells that follow start a new row, under this title.
+  void Heading(std::wstring title);
+  /// Paints a cell at both scales, and answers the picture at 100 %.
+  const TDIB& Add(std::wstring caption, const TPainter& paint);
+
+  /// Fails the test when, at either scale, a cell is blank or looks exactly like another.
+  void ExpectAllDistinct() const;
+
+ private:
+  static constexpr int kScales = 2;
+
+  struct TCell {
+    std::wstring Heading;
+    std::wstring Caption;
+    std::unique_ptr<TDIB> Pictures[kScales];
+  };
+
+  std::unique_ptr<TDIB> BlankCell(int scale) const;
+  /// The top-left corner of each picture at 100 %.
+  std::vector<TPoint> LayOut() const;
+  void Save(int scale) const;
+
+  std::string FName;
+  TSize FCellSize;
+  int FColumns;
+  TPixel FBackground;
+  std::wstring FNextHeading;
+  std::vector<TCell> FCells;
+};
+
+/// Saves one picture, such as a whole window, as "name.png" beside the sheets.
+void SaveToGallery(const std::string& name, const TDIB& picture);
+
+}  // namespace evo
