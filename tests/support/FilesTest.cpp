@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "classlib/Handles.h"
+#include "support/FontCacheLibrary.h"
 #include "support/QZLibrary.h"
 #include "support/ShellFolders.h"
 #include "support/TextFile.h"
@@ -88,6 +90,34 @@ TEST_F(Files, LoadingLeavesTheDllDirectoryAtTheLibrarysFolderOrTheSharedOne) {
 
   EXPECT_NE(TModule(LoadSharedLibrary(L"SharedFontCache", true)), nullptr);
   EXPECT_EQ(DllDirectory(), GetExeFolder());
+}
+
+TEST_F(Files, AFontCacheThatCannotBeLoadedIsReportedOnce) {
+  static std::vector<std::wstring> captions;
+  const HOOKPROC dismissBoxes = [](int code, WPARAM wParam, LPARAM lParam) {
+    if (const auto& handled = *reinterpret_cast<CWPRETSTRUCT*>(lParam); handled.message == WM_INITDIALOG) {
+      wchar_t caption[64];
+      captions.emplace_back(caption, GetWindowTextW(handled.hwnd, caption, std::size(caption)));
+      PostMessageW(handled.hwnd, WM_COMMAND, IDOK, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  };
+  const THook hook(SetWindowsHookExW(WH_CALLWNDPROCRET, dismissBoxes, nullptr, GetCurrentThreadId()));
+  const TModule stillInUse(LoadSharedLibrary(L"SharedFontCache", true));
+  captions.clear();
+
+  UnloadFontCacheLibrary();
+  WriteFile(L"SharedFontCache_x64.dll");
+  SetPath(HKEY_CURRENT_USER, L"Shared DLLs", FRoot);
+  LoadFontCacheLibrary();
+  LoadFontCacheLibrary();
+  EXPECT_EQ(captions, std::vector<std::wstring>{L"Failed to load SharedFontCache"});
+  EXPECT_EQ(FontCacheLibrary.AcquireSharedAnimTimer, nullptr);
+
+  UnloadFontCacheLibrary();
+  SetPath(HKEY_CURRENT_USER, L"Shared DLLs", L"");
+  LoadFontCacheLibrary();
+  EXPECT_NE(FontCacheLibrary.AcquireSharedAnimTimer, nullptr);
 }
 
 TEST_F(Files, FoldersEndInABackslashAndAreNoFiles) {
