@@ -16,6 +16,7 @@
 #include "support/DSP_IPP.h"
 #include "support/FontCacheLibrary.h"
 #include "support/QZLibrary.h"
+#include "support/QuickThreads.h"
 #include "support/QuickTimers.h"
 #include "support/SysTools.h"
 #include "support/VistaUtil.h"
@@ -42,6 +43,7 @@ constexpr TUnit kUnits[] = {
     {InitSharedFolders, FinalizeSharedFolders},
     {[] { BindIppFunctions(); }, UnloadIppLibrary},
     {BindVistaApis, UnbindVistaApis},
+    {InitQuickThreads, nullptr},
     {nullptr, DestroyTimerWindow},
     {nullptr, FinalizeAutoRepeat},
 

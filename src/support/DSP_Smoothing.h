@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 namespace evo {
 
@@ -39,5 +40,22 @@ void SetupSmoother(TSmootherParams& params, TSmootherKind kind, double time, dou
 void InitSmoother(TSmootherState& state, double value);
 /// Takes one step toward `target` and answers the smoothed value.
 double Smooth(const TSmootherParams& params, TSmootherState& state, double target);
+
+/// A one-pole follower that rises and falls at different speeds, over blocks of interleaved channels.
+template <class TSample, size_t Channels>
+struct TBlockFollower {
+  /// Replaces each sample with the level that follows it.
+  void Follow(std::span<TSample> block) {
+    for (size_t index = 0; index < block.size(); ++index) {
+      TSample& level = Levels[index % Channels];
+      const TSample target = block[index];
+      block[index] = level = target + (level - target) * (target > level ? RiseCoef : FallCoef);
+    }
+  }
+
+  TSample RiseCoef = 0;
+  TSample FallCoef = 0;
+  std::array<TSample, Channels> Levels{};
+};
 
 }  // namespace evo

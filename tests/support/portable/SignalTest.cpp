@@ -52,6 +52,13 @@ TEST(Smoother, EveryKindRisesSteadilyToItsTarget) {
   }
 }
 
+TEST(BlockFollower, EachChannelRisesAndFallsOnItsOwn) {
+  TBlockFollower<float, 2> follower{.RiseCoef = 0.5f, .FallCoef = 0.75f};
+  std::vector<float> block = {8, -8, 0, 0};
+  follower.Follow(block);
+  EXPECT_EQ(block, (std::vector<float>{4, -2, 3, -1}));
+}
+
 TEST(Tension, ZeroLeavesTheTermsAlone) {
   TTensionRec record;
   PrepareTension(record, -4);
