@@ -56,7 +56,7 @@ enum TTextFlags : uint32_t {
 
   /// Moves a line in from the edge it is placed on when its ink would stick out there.
   tfKeepInside = 0x2000000,
-  /// Spaces at the end of a wrapped or aligned line and empty lines at the end of the text take room, for the caret.
+  /// Spaces at the end of a wrapped line and empty lines at the end of the text take room, for the caret.
   tfEditable = 0x4000000,
   tfCharBoxes = 0x8000000,
 };
