@@ -98,7 +98,7 @@ struct TFontCacheTextRequest {
   int32_t Alpha = 0;              ///< 256 is opaque; more gives the edges more body, and saturates
   TTextFlags Flags = tfNone;
 
-  double XSpacing = 0;     ///< added between characters
+  double XSpacing = 0;     ///< added between characters, which get at least half of the weight
   double YSpacing = 1;     ///< lines are round(line height * YSpacing) apart
   double MaxXSpacing = 0;  ///< pixels; see `tfFillWidth`
 
@@ -133,12 +133,13 @@ struct TFontCacheStats {
   int64_t GlyphBytes = 0;
 };
 
-/// `FontCache_AcquireFont`. `file` is in the system code page. A file that cannot be opened is looked for by name in
-/// Artwork\Fonts beside the DLL, then replaced by the most alike Open Sans from there, then by the system's face.
-using TFontCacheAcquireFont = TFontCacheFace*(const char* file, const TFontCacheParams* params);
-/// `FontCache_CleanUp`: frees the faces that nobody holds.
-using TFontCacheCleanUp = void();
-/// `FontCache_GetStats`.
-using TFontCacheGetStats = void(TFontCacheStats* stats);
+// The exports:
+//
+//   TFontCacheFace* FontCache_AcquireFont(const char* file, const TFontCacheParams* params)
+//     `file` is in the system code page. One that cannot be opened is looked for by name in Artwork\Fonts beside the
+//     DLL, then replaced by the most alike Open Sans from there, then by the system's face.
+//   void FontCache_CleanUp()
+//     Frees the faces that nobody holds.
+//   void FontCache_GetStats(TFontCacheStats* stats)
 
 }  // namespace evo

@@ -11,10 +11,11 @@
 #include "graphics/ImageStrip.h"
 #include "graphics/PixelRows.h"
 #include "graphics/ScratchDIB.h"
+#include "graphics/QuickFont.h"
+#include "graphics/QuickFont_Util.h"
 #include "graphics/VectorRenderers.h"
 #include "support/AutoRepeat.h"
 #include "support/DSP_IPP.h"
-#include "support/FontCacheLibrary.h"
 #include "support/QZLibrary.h"
 #include "support/QuickThreads.h"
 #include "support/QuickTimers.h"
@@ -54,7 +55,8 @@ constexpr TUnit kUnits[] = {
     {InitVectorRenderers, FinalizeVectorRenderers},
     {nullptr, FinalizeScratchDIBPool},
     {InitImageStrips, FinalizeImageStrips},
-    {LoadFontCacheLibrary, UnloadFontCacheLibrary},
+    {ScanInstalledFonts, ClearInstalledFonts},
+    {InitQuickFonts, DoneQuickFonts},
 
     // Toolkit
     {InitAnimClock, FinalizeAnimClock},

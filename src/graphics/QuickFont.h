@@ -152,6 +152,8 @@ class TQuickFont : public TObject {
 
   template <class T>
   void Update(T& field, T value);
+  /// Null without the font cache.
+  TFontCacheFace* CurrentFace() const;
   TFontCacheMetrics Metrics() const;
   TRectD MeasureUnwrapped(std::wstring_view text, TTextFlags flags) const;
 

@@ -7,6 +7,7 @@ namespace evo {
 class SharedAnimClock;
 class TFontCacheFace;
 struct TFontCacheParams;
+struct TFontCacheStats;
 
 /// The DLL's exports. Each is null while the DLL is not loaded, or lacks it.
 struct TFontCacheEntries {
@@ -15,7 +16,7 @@ struct TFontCacheEntries {
 
   // Bound, but never called.
   void (*FontCache_CleanUp)() = nullptr;
-  void (*FontCache_GetStats)() = nullptr;
+  void (*FontCache_GetStats)(TFontCacheStats* stats) = nullptr;
   void (*AcquireSharedThreadBank)() = nullptr;
 };
 

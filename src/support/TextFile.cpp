@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <string_view>
 
+#include "classlib/CodePage.h"
 #include "classlib/Exceptions.h"
 #include "classlib/FileStream.h"
 #include "classlib/Utf8.h"
-#include "classlib/Win32.h"
 
 namespace evo {
 namespace {
 
 std::wstring Decode(std::string_view bytes) {
   constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kUtf8Mark)) return FromUtf8(bytes.substr(kUtf8Mark.size()));
-
-  const int length = static_cast<int>(bytes.size());
-  std::wstring text(bytes.size(), L'\0');
-  text.resize(MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, text.data(), length));
-  return text;
+  return bytes.starts_with(kUtf8Mark) ? FromUtf8(bytes.substr(kUtf8Mark.size())) : FromSystemCodePage(bytes);
 }
 
 }  // namespace

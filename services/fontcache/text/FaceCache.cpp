@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "classlib/CodePage.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Rounding.h"
 
@@ -10,12 +11,6 @@ namespace evo::text {
 namespace {
 
 constexpr size_t kMostIdleFaces = 24;
-
-std::wstring FromSystemCodePage(std::string_view text) {
-  std::wstring wide(text.size(), L'\0');
-  wide.resize(size_t(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), int(wide.size()))));
-  return wide;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "classlib/FileNames.h"
+#include "classlib/Strings.h"
 #include "support/ShellFolders.h"
 
 namespace evo::text {
@@ -31,11 +32,6 @@ constexpr std::wstring_view kFixedPitchClues[] = {L"consola", L"lucon", L"cour",
 constexpr const wchar_t* kLenders[] = {L"Segoe UI",     L"Segoe UI Symbol", L"Microsoft YaHei", L"Yu Gothic UI",
                                        L"Malgun Gothic", L"Tahoma",          L"DejaVu Sans"};
 
-std::wstring InLowerCase(std::wstring text) {
-  CharLowerBuffW(text.data(), DWORD(text.size()));
-  return text;
-}
-
 }  // namespace
 
 TChosenTypeface TTypefaceStore::Choose(const std::wstring& path) {
@@ -45,7 +41,7 @@ TChosenTypeface TTypefaceStore::Choose(const std::wstring& path) {
   const std::wstring name = ExtractFileName(path);
   if (auto typeface = Open(ownFonts + name, TTypeface::FromFile)) return {std::move(typeface)};
 
-  const auto fits = [lowerName = InLowerCase(name)](std::wstring_view clue) {
+  const auto fits = [lowerName = LowerCase(name)](std::wstring_view clue) {
     return lowerName.find(clue) != std::wstring::npos;
   };
   const TStandIn& standIn = *std::ranges::find_if(kStandIns, fits, &TStandIn::Clue);
@@ -67,7 +63,7 @@ void TTypefaceStore::CloseUnused() {
 }
 
 std::shared_ptr<const TTypeface> TTypefaceStore::Open(const std::wstring& name, TOpener opener) {
-  std::wstring key = InLowerCase(name);
+  std::wstring key = LowerCase(name);
   auto entry = FTypefaces.find(key);
   if (entry == FTypefaces.end()) entry = FTypefaces.emplace(std::move(key), opener(name)).first;
   return entry->second;
