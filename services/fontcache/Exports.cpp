@@ -13,7 +13,8 @@ evo::text::TFaceCache& FaceCache() {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) evo::TFontCacheFace* FontCache_AcquireFont(const char* file, const evo::TFontCacheParams* params) {
+extern "C" __declspec(dllexport) evo::TFontCacheFace* FontCache_AcquireFont(const char* file,
+                                                                            const evo::TFontCacheParams* params) {
   if (!params) return nullptr;
   return evo::Guarded<evo::TFontCacheFace*>(nullptr, [&] { return FaceCache().Acquire(file ? file : "", *params); });
 }

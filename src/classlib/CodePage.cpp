@@ -14,7 +14,8 @@ std::string ToSystemCodePage(std::wstring_view text) {
   constexpr size_t kMostBytesInUnit = 4;
   const DWORD flags = GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
   std::string bytes(text.size() * kMostBytesInUnit, '\0');
-  bytes.resize(WideCharToMultiByte(CP_ACP, flags, text.data(), int(text.size()), bytes.data(), int(bytes.size()), nullptr, nullptr));
+  bytes.resize(WideCharToMultiByte(CP_ACP, flags, text.data(), int(text.size()), bytes.data(), int(bytes.size()),
+                                   nullptr, nullptr));
   return bytes;
 }
 

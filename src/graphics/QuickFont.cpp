@@ -7,9 +7,9 @@
 #include "classlib/CodePage.h"
 #include "classlib/Graphics.h"
 #include "classlib/Rounding.h"
-#include "graphics/PixelFormat.h"
 #include "graphics/QuickFontPresets.h"
 #include "graphics/QuickFont_Util.h"
+#include "support/ColorTools.h"
 #include "support/FontCacheLibrary.h"
 
 namespace evo {
@@ -117,7 +117,9 @@ void TQuickFont::SetSize(float size) { SetHeight(size * kPixelsInPoint); }
 
 void TQuickFont::SetAspect(float aspect) { Update(FDescription.Params.Aspect, aspect); }
 void TQuickFont::SetWeight(float weight) { Update(FDescription.Params.Weight, weight); }
-void TQuickFont::SetWeightAspect(float weightAspect) { Update(FDescription.Params.WeightAspect, std::max(0.0f, weightAspect)); }
+void TQuickFont::SetWeightAspect(float weightAspect) {
+  Update(FDescription.Params.WeightAspect, std::max(0.0f, weightAspect));
+}
 void TQuickFont::SetItalic(float italic) { Update(FDescription.Params.Italic, italic); }
 void TQuickFont::SetSharpness(float sharpness) { Update(FDescription.Params.Sharpness, sharpness); }
 void TQuickFont::SetFilter(TQFFilter filter) { Update(FDescription.Params.Filter, filter); }
@@ -175,7 +177,8 @@ int TQuickFont::GetRowHeight(float factor) const {
 }
 
 TRectD TQuickFont::MeasureUnwrapped(std::wstring_view text, TTextFlags flags) const {
-  constexpr TTextFlags kFitting = tfHorizontalField | tfVerticalField | tfEllipsisField | tfCharBreak | tfWordBreak | tfFillWidth;
+  constexpr TTextFlags kFitting =
+      tfHorizontalField | tfVerticalField | tfEllipsisField | tfCharBreak | tfWordBreak | tfFillWidth;
   if (!(flags & tfLayoutField)) flags |= tfLineBox;
   return PlaceText(text, {0, 0, kUnboundedText, kUnboundedText}, flags & ~kFitting);
 }

@@ -46,7 +46,8 @@ void ScanInstalledFonts() {
   TRegistry registry(HKEY_LOCAL_MACHINE);
   if (!registry.OpenKeyReadOnly(L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts")) return;
   for (const std::wstring& name : registry.GetValueNames()) {
-    for (TFontRecord& record : ParseInstalledFont(name, registry.ReadString(name))) Installed.push_back(std::move(record));
+    for (TFontRecord& record : ParseInstalledFont(name, registry.ReadString(name)))
+      Installed.push_back(std::move(record));
   }
 }
 

@@ -5,7 +5,16 @@
 
 #include <cstdint>
 
+#include "classlib/Types.h"
+
 namespace evo {
+
+/// Between a colour's byte order and a pixel's, either way. The top byte stays.
+constexpr uint32_t SwapRedBlue(uint32_t color) {
+  return (color & 0xFF00FF00) | (color & 0xFF) << 16 | (color >> 16 & 0xFF);
+}
+/// The opaque pixel value of a colour.
+constexpr TPixel ColorToPixel(TColor color) { return SwapRedBlue(color) | 0xFF000000; }
 
 /// Adds the low 16 bits of `delta`, as a signed number, to each channel, saturating. Byte 3 is kept.
 uint32_t ColorBrighten(uint32_t color, int delta);

@@ -53,7 +53,9 @@ double FittedHeight(double height) { return std::max(Floor(height + 0.62), 1); }
 void SetInCell(TOutline& outline, double cell) {
   const double squeeze = std::min(1.0, cell / std::max(outline.Advance, cell));
   const double margin = (cell - outline.Advance * squeeze) / 2;
-  outline.Shape = MovePoints(outline.Shape, [&](TVector point) { return TVector{margin + point.X * squeeze, point.Y}; });
+  outline.Shape = MovePoints(outline.Shape, [&](TVector point) {
+    return TVector{margin + point.X * squeeze, point.Y};
+  });
   outline.Advance = cell;
 }
 
@@ -154,7 +156,10 @@ TOutline TGlyphSet::ScaledOutline(const TTypeface& typeface, TGlyphIndex index) 
   const TOutline outline = FParams.Hinting == QFH_Internal && typeface.HasInstructions()
                                ? typeface.InstructedOutline(index, FParams.Height)
                                : typeface.Outline(index, FParams.Height);
-  return {MovePoints(outline.Shape, [&](TVector point) { return TVector{point.X * FParams.Aspect, point.Y}; }),
+  return {MovePoints(outline.Shape,
+                     [&](TVector point) {
+                       return TVector{point.X * FParams.Aspect, point.Y};
+                     }),
           outline.Advance * FParams.Aspect};
 }
 
@@ -180,8 +185,11 @@ TGlyphImage TGlyphSet::Render(const TGlyph& glyph, TImageKey key) const {
   constexpr double kTolerance = 0.02;
   const double aspect = FGrowth.Y / FGrowth.X;
   TPolygons grown;
-  raster::Grow(MovePoints(shape, [&](TVector point) { return TVector{point.X, point.Y / aspect}; }), FGrowth.X,
-               raster::jnRound, kTolerance, grown);
+  raster::Grow(MovePoints(shape,
+                          [&](TVector point) {
+                            return TVector{point.X, point.Y / aspect};
+                          }),
+               FGrowth.X, raster::jnRound, kTolerance, grown);
   // Without an aspect, the trace of height that the stretch has added is taken off again.
   if (FParams.WeightAspect == 0) {
     const TExtent extent = ExtentOf(shape);

@@ -187,7 +187,8 @@ bool CompleteStem(TWarp& warp, const TStem& stem, double width, double growth) {
   return true;
 }
 
-/// Puts a stem's opening edge on the pixel boundary that keeps it nearest to `centre`, or failing that the next nearest.
+/// Puts a stem's opening edge on the pixel boundary that keeps it nearest to `centre`, or failing that the next
+/// nearest.
 void PlaceStem(TWarp& warp, const TStem& stem, double centre, double width, double growth) {
   const double wanted = centre - width / 2;
   const int nearest = Round(wanted);

@@ -52,7 +52,9 @@ class TTarget {
         FWidth(request.Width),
         FHeight(request.Height) {}
 
-  bool Meets(const TExtent& box) const { return box.Right > 0 && box.Bottom > 0 && box.Left < FWidth && box.Top < FHeight; }
+  bool Meets(const TExtent& box) const {
+    return box.Right > 0 && box.Bottom > 0 && box.Left < FWidth && box.Top < FHeight;
+  }
 
   void Draw(const TMask& mask, int originX, int originY, const TTextPen& pen) const {
     const int left = originX + mask.Left;

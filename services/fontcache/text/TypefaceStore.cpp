@@ -18,18 +18,23 @@ struct TStandIn {
 
 /// The first that fits is taken.
 constexpr TStandIn kStandIns[] = {
-    {L"condlight", L"OpenSans-CondLight.ttf"}, {L"semibold", L"OpenSans-Semibold.ttf"},
-    {L"medium", L"OpenSans-Semibold.ttf"},     {L"seguisb.", L"OpenSans-Semibold.ttf"},
-    {L"bold", L"OpenSans-Bold.ttf"},           {L"bd.", L"OpenSans-Bold.ttf"},
-    {L"segoeuib.", L"OpenSans-Bold.ttf"},      {L"light", L"OpenSans-Light.ttf"},
-    {L"segoeuil.", L"OpenSans-Light.ttf"},     {L"segoeuisl.", L"OpenSans-Light.ttf"},
+    {L"condlight", L"OpenSans-CondLight.ttf"},
+    {L"semibold", L"OpenSans-Semibold.ttf"},
+    {L"medium", L"OpenSans-Semibold.ttf"},
+    {L"seguisb.", L"OpenSans-Semibold.ttf"},
+    {L"bold", L"OpenSans-Bold.ttf"},
+    {L"bd.", L"OpenSans-Bold.ttf"},
+    {L"segoeuib.", L"OpenSans-Bold.ttf"},
+    {L"light", L"OpenSans-Light.ttf"},
+    {L"segoeuil.", L"OpenSans-Light.ttf"},
+    {L"segoeuisl.", L"OpenSans-Light.ttf"},
     {L"", L"OpenSans-Regular.ttf"},
 };
 
 constexpr std::wstring_view kFixedPitchClues[] = {L"consola", L"lucon", L"cour", L"mono"};
 
 /// Between them they cover the scripts and symbols that people put into names.
-constexpr const wchar_t* kLenders[] = {L"Segoe UI",     L"Segoe UI Symbol", L"Microsoft YaHei", L"Yu Gothic UI",
+constexpr const wchar_t* kLenders[] = {L"Segoe UI",      L"Segoe UI Symbol", L"Microsoft YaHei", L"Yu Gothic UI",
                                        L"Malgun Gothic", L"Tahoma",          L"DejaVu Sans"};
 
 }  // namespace

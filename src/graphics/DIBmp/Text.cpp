@@ -27,8 +27,14 @@ struct TTextJob {
   /// `pixels` is the top-left corner of `area`, or null to draw nothing. Answers where the text went.
   TRectD Render(void* pixels, ptrdiff_t stride, const TRect& area) const {
     TRectD rect = Moved(Rect, -area.Left, Font.YOffset() - area.Top);
-    Font.RenderText({.Pixels = pixels, .Stride = int32_t(stride), .Width = area.Width(), .Height = area.Height(),
-                     .Color = Color, .Alpha = Alpha, .Flags = Flags}, Text, rect);
+    Font.RenderText({.Pixels = pixels,
+                     .Stride = int32_t(stride),
+                     .Width = area.Width(),
+                     .Height = area.Height(),
+                     .Color = Color,
+                     .Alpha = Alpha,
+                     .Flags = Flags},
+                    Text, rect);
     // The ink box says which pixels were touched, so it keeps the offset that moved them.
     return Moved(rect, area.Left, area.Top - ((Flags & tfLayoutField) == tfInkBox ? 0 : Font.YOffset()));
   }
