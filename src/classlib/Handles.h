@@ -33,6 +33,12 @@ inline TRegion RectRegion(const TRect& rect = {}) {
   return TRegion(CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom));
 }
 
+inline TRegion CopyRegion(HRGN source) {
+  TRegion copy = RectRegion();
+  CombineRgn(copy.get(), source, nullptr, RGN_COPY);
+  return copy;
+}
+
 /// The device context of a window's client area, or of the screen.
 class TClientDC {
  public:

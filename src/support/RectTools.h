@@ -36,6 +36,17 @@ constexpr void RectOffset(TRect& rect, int dx, int dy) {
   rect = {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
 }
 
+/// The last two as values.
+constexpr TRect RectIntersection(TRect rect, const TRect& other) {
+  RectIntersectWith(rect, other);
+  return rect;
+}
+
+constexpr TRect RectMoved(TRect rect, TPoint offset) {
+  RectOffset(rect, offset.X, offset.Y);
+  return rect;
+}
+
 constexpr void RectInflate(TRect& rect, int dx, int dy) {
   rect = {rect.Left - dx, rect.Top - dy, rect.Right + dx, rect.Bottom + dy};
 }
