@@ -27,11 +27,15 @@ class TPolygons {
 
   void Clear();
   /// Adds a vertex to the contour under way, unless it repeats the last one.
-  void Add(TVector point, bool smooth = false) {
-    if (FVertices.size() > FContourStart && Coincide(FVertices.back().Point, point))
+  [[gnu::always_inline]] void Add(TVector point, bool smooth = false) {
+    if (FVertices.size() > FContourStart && Coincide(FVertices.back().Point, point)) {
       FVertices.back().Smooth &= smooth;
-    else
-      FVertices.push_back({point, smooth});
+    } else {
+      // Filled in place: copying a vertex that was just put together stalls the processor.
+      TVertex& vertex = FVertices.emplace_back();
+      vertex.Point = point;
+      vertex.Smooth = smooth;
+    }
   }
   /// Ends the contour under way, if there is one. A closed contour does not repeat its first vertex.
   void EndContour(bool closed);

@@ -1,6 +1,6 @@
 // Each edge adds, to the cells it crosses, the change in covered area from one pixel to the next. A running sum along
 // the row then gives every pixel's coverage. A bit for each four cells tells where edges passed, so the sum skips the
-// stretches between them and hands these out as runs.
+// stretches between them and hands these out as runs. Rows that only upright edges pass through repeat the row above.
 
 #include "services/raster/Rasteriser.h"
 
@@ -25,6 +25,12 @@ constexpr int kGroupsPerWord = 64;
 /// Tall shapes are swept in bands of about this many cells, which stay in the cache.
 constexpr int kBandCells = 32 * 1024;
 constexpr int kMinBandRows = 4;
+
+/// A bit for each row of a band, and one to spare for the row below it.
+using TRowSet = uint64_t;
+constexpr int kMaxBandRows = 63;
+
+TRowSet RowRange(int first, int last) { return (TRowSet{2} << last) - (TRowSet{1} << first); }
 
 enum TLayer : uint8_t { lyShape, lyCutOut };
 
@@ -105,7 +111,7 @@ class TRasteriser::TEdgeBuilder {
       for (const TVertex& vertex : vertices) {
         const TVector to = FToPixels.Apply(vertex.Point);
         if (IsInReach(from) && IsInReach(to))
-          AddEdge(from, to);
+          AddEdge(ToFixed(from), ToFixed(to));
         else
           AddFarEdge(from, to);
         from = to;
@@ -121,24 +127,29 @@ class TRasteriser::TEdgeBuilder {
   }
 
   /// The bias makes the conversion, which truncates, round to nearest on both sides of zero in any rounding mode.
-  static int32_t ToFixed(double pixels) {
+  static TFixedPoint ToFixed(TVector point) {
     constexpr int32_t kBias = 2 * kReach * kSubpixels;
-    return static_cast<int32_t>(pixels * kSubpixels + (kBias + 0.5)) - kBias;
+    const auto convert = [](double pixels) { return static_cast<int32_t>(pixels * kSubpixels + (kBias + 0.5)) - kBias; };
+    return {convert(point.X), convert(point.Y)};
   }
 
-  void AddEdge(TVector from, TVector to) {
-    TEdge edge{{ToFixed(from.X), ToFixed(from.Y)}, {ToFixed(to.X), ToFixed(to.Y)}, 0, FLayer};
-    const bool upward = edge.Top.Y > edge.Bottom.Y;
-    if (upward) std::swap(edge.Top, edge.Bottom);
+  void AddEdge(TFixedPoint from, TFixedPoint to) {
+    const bool upward = from.Y > to.Y;
+    const TFixedPoint top = upward ? to : from;
+    const TFixedPoint bottom = upward ? from : to;
     const TBox& clip = FOwner.FClip;
-    if (edge.Top.Y == edge.Bottom.Y || edge.Bottom.Y <= clip.Top * kSubpixels || edge.Top.Y >= clip.Bottom * kSubpixels)
-      return;
+    if (top.Y == bottom.Y || bottom.Y <= clip.Top * kSubpixels || top.Y >= clip.Bottom * kSubpixels) return;
 
-    const auto [left, right] = std::minmax(edge.Top.X, edge.Bottom.X);
-    FOwner.FMin = {std::min(FOwner.FMin.X, left), std::min(FOwner.FMin.Y, edge.Top.Y)};
-    FOwner.FMax = {std::max(FOwner.FMax.X, right), std::max(FOwner.FMax.Y, edge.Bottom.Y)};
+    const int32_t left = std::min(top.X, bottom.X);
+    FOwner.FMin = {std::min(FOwner.FMin.X, left), std::min(FOwner.FMin.Y, top.Y)};
+    FOwner.FMax = {std::max({FOwner.FMax.X, top.X, bottom.X}), std::max(FOwner.FMax.Y, bottom.Y)};
+    if (left >= clip.Right * kSubpixels) return;
+
+    TEdge& edge = FOwner.FEdges.emplace_back();
+    edge.Top = top;
+    edge.Bottom = bottom;
     edge.Winding = static_cast<int8_t>(upward ? FUpwardWinding : -FUpwardWinding);
-    if (left < clip.Right * kSubpixels) FOwner.FEdges.push_back(edge);
+    edge.Layer = FLayer;
   }
 
   /// Cuts the edge where it crosses the limits of reach and presses the outer pieces onto them, which leaves the
@@ -154,7 +165,7 @@ class TRasteriser::TEdgeBuilder {
 
     AddPieces(from, to, &TVector::Y, [this](TVector start, TVector end) {
       AddPieces(start, end, &TVector::X,
-                [this](TVector a, TVector b) { AddEdge(Clamped(a, kReach), Clamped(b, kReach)); });
+                [this](TVector a, TVector b) { AddEdge(ToFixed(Clamped(a, kReach)), ToFixed(Clamped(b, kReach))); });
     });
   }
 
@@ -189,7 +200,7 @@ class TRasteriser::TBand {
         FLayerCells((FWidth / kGroupCells + 1) * kGroupCells),
         FRowCells(FLayerCells * (owner.FHasCutOut ? 2 : 1)),
         FRowWords(FLayerCells / (kGroupCells * kGroupsPerWord) + 1),
-        FRows(std::min(bounds.Height(), std::max(kBandCells / FRowCells, kMinBandRows))) {
+        FRows(std::min(bounds.Height(), std::clamp(kBandCells / FRowCells, kMinBandRows, kMaxBandRows))) {
     GrowTo(owner.FCells, static_cast<size_t>(FRows * FRowCells));
     GrowTo(owner.FTouched, static_cast<size_t>(FRows * FRowWords));
     GrowTo(owner.FRowMask, static_cast<size_t>(FLayerCells));
@@ -202,32 +213,33 @@ class TRasteriser::TBand {
 
   int Rows() const { return FRows; }
 
-  /// Adds the part of the edge in the pixel rows `top` up to `bottom`, where `top` is the band's first.
-  void AddEdge(const TEdge& edge, int top, int bottom) const {
-    int32_t y = std::max(edge.Top.Y, top * kSubpixels);
-    const int32_t endY = std::min(edge.Bottom.Y, bottom * kSubpixels);
-    if (y >= endY) return;
-
-    const int firstRow = (y >> kSubpixelBits) - top;
-    TRow row{FCells + firstRow * FRowCells + edge.Layer * FLayerCells, FTouched + firstRow * FRowWords};
-    const int32_t topX = edge.Top.X - FLeft * kSubpixels;
-    const int64_t slope = Slope(edge.Bottom.X - edge.Top.X, edge.Bottom.Y - edge.Top.Y);
-    int32_t x = topX + Along(slope, y - edge.Top.Y);
-    while (y < endY) {
-      const int32_t nextY = std::min((y | (kSubpixels - 1)) + 1, endY);
-      const int32_t nextX = topX + Along(slope, nextY - edge.Top.Y);
-      AddRowCrossing(row, std::min(x, nextX), std::max(x, nextX), nextY - y, edge.Winding);
-      x = nextX;
-      y = nextY;
-      row.Cells += FRowCells;
-      row.Touched += FRowWords;
+  /// Makes this the band of the pixel rows `top` up to `bottom`, and adds what lies in it of the edges. Answers which
+  /// of its rows may differ from the one above; the others get no cells.
+  TRowSet AddEdges(std::span<const TEdge> edges, int top, int bottom) {
+    FTopY = top * kSubpixels;
+    FBottomY = bottom * kSubpixels;
+    TRowSet changing = RowRange(0, 0);
+    for (const TEdge& edge : edges) {
+      const TStretch stretch = StretchOf(edge);
+      if (stretch.IsEmpty()) continue;
+      const int first = stretch.FirstRow();
+      const int last = stretch.LastRow();
+      if (edge.Top.X == edge.Bottom.X) {
+        changing |= RowRange(first, first + 1) | RowRange(last, last + 1);
+      } else {
+        changing |= RowRange(first, last + 1);
+        AddSlanted(edge, stretch);
+      }
     }
+    for (const TEdge& edge : edges)
+      if (edge.Top.X == edge.Bottom.X) AddUpright(edge, changing);
+    return changing;
   }
 
   /// Turns a row's cells into spans and leaves them cleared.
   template <bool HasCutOut>
   std::span<const TSpan> TakeSpans(int rowIndex, TFillRule rule) const {
-    const TRow row{FCells + rowIndex * FRowCells, FTouched + rowIndex * FRowWords};
+    const TRow row = Row(rowIndex, lyShape);
     const __m128i mirrorMask = _mm_set1_epi32(rule == frNonZero ? -1 : 0);
     TRunningArea shape;
     TRunningArea cutOut;
@@ -268,43 +280,99 @@ class TRasteriser::TBand {
     uint32_t* Cells;
     uint64_t* Touched;
 
-    void Add(int column, int32_t area) const {
-      Cells[column] += static_cast<uint32_t>(area);
-      const unsigned group = static_cast<unsigned>(column) / kGroupCells;
-      Touched[group / kGroupsPerWord] |= uint64_t{1} << (group % kGroupsPerWord);
+    /// Records that the cells from `first` to `last` may have changed.
+    void Touch(unsigned first, unsigned last) const {
+      constexpr unsigned kWordCells = kGroupCells * kGroupsPerWord;
+      uint64_t groups = ~uint64_t{0} << (first / kGroupCells % kGroupsPerWord);
+      for (unsigned word = first / kWordCells; word < last / kWordCells; ++word)
+        Touched[word] |= std::exchange(groups, ~uint64_t{0});
+      Touched[last / kWordCells] |= groups & ((uint64_t{2} << (last / kGroupCells % kGroupsPerWord)) - 1);
     }
 
     /// A piece of edge of signed `height` between two offsets from the column's left side.
     void AddPiece(int column, int32_t left, int32_t right, int32_t height) const {
       const int32_t uncovered = height * (left + right);
-      Add(column, height * 2 * kSubpixels - uncovered);
-      Add(column + 1, uncovered);
+      Cells[column] += static_cast<uint32_t>(height * 2 * kSubpixels - uncovered);
+      Cells[column + 1] += static_cast<uint32_t>(uncovered);
     }
-
-    void AddLeftOfBounds(int32_t height) const { Add(0, height * 2 * kSubpixels); }
   };
 
-  /// The part of an edge within one row, from `left` to `right` in subpixels from the left of the bounds.
-  void AddRowCrossing(const TRow& row, int32_t left, int32_t right, int32_t height, int winding) const {
-    int column = left >> kSubpixelBits;
-    if (column >= FWidth) return;
-    if (right <= 0) return row.AddLeftOfBounds(height * winding);
-    int32_t columnX = column * kSubpixels;
-    if (right - columnX <= kSubpixels) return row.AddPiece(column, left - columnX, right - columnX, height * winding);
+  /// The heights between which an edge is in the band, in subpixels from the band's top.
+  struct TStretch {
+    int32_t Start;
+    int32_t End;
 
+    bool IsEmpty() const { return Start >= End; }
+    int FirstRow() const { return Start >> kSubpixelBits; }
+    int LastRow() const { return (End - 1) >> kSubpixelBits; }
+  };
+
+  TStretch StretchOf(const TEdge& edge) const {
+    return {std::max(edge.Top.Y, FTopY) - FTopY, std::min(edge.Bottom.Y, FBottomY) - FTopY};
+  }
+
+  TRow Row(int index, int layer) const {
+    return {FCells + index * FRowCells + layer * FLayerCells, FTouched + index * FRowWords};
+  }
+
+  void AddUpright(const TEdge& edge, TRowSet rows) const {
+    const TStretch stretch = StretchOf(edge);
+    if (stretch.IsEmpty()) return;
+    const int32_t x = edge.Top.X - FLeft * kSubpixels;
+    for (rows &= RowRange(stretch.FirstRow(), stretch.LastRow()); rows != 0; rows &= rows - 1) {
+      const int index = std::countr_zero(rows);
+      const int32_t height = std::min(stretch.End, (index + 1) * kSubpixels) - std::max(stretch.Start, index * kSubpixels);
+      AddRowCrossing(Row(index, edge.Layer), FWidth, x, x, height, edge.Winding);
+    }
+  }
+
+  /// Each crossing is worked out from the edge's own top, so it is the same wherever the band begins.
+  void AddSlanted(const TEdge& edge, TStretch stretch) const {
+    const int64_t slope = Slope(edge.Bottom.X - edge.Top.X, edge.Bottom.Y - edge.Top.Y);
+    const int32_t topX = edge.Top.X - FLeft * kSubpixels;
+    const int32_t topY = edge.Top.Y - FTopY;
+    const int winding = edge.Winding;
+    TRow row = Row(stretch.FirstRow(), edge.Layer);
+    int32_t x = topX + Along(slope, stretch.Start - topY);
+    for (int32_t y = stretch.Start; y < stretch.End; row.Cells += FRowCells, row.Touched += FRowWords) {
+      const int32_t nextY = std::min((y | (kSubpixels - 1)) + 1, stretch.End);
+      const int32_t nextX = topX + Along(slope, nextY - topY);
+      AddRowCrossing(row, FWidth, std::min(x, nextX), std::max(x, nextX), nextY - y, winding);
+      x = nextX;
+      y = nextY;
+    }
+  }
+
+  /// The part of an edge within one row, from `left` to `right` in subpixels from the left of the bounds.
+  /// What lies left of the bounds counts as running down their side.
+  [[gnu::always_inline]] static void AddRowCrossing(TRow row, int width, int32_t left, int32_t right, int32_t height, int winding) {
+    if (right <= 0) left = right = 0;
+    const int column = left >> kSubpixelBits;
+    if (column >= width) return;
+    const int32_t columnX = column * kSubpixels;
+    if (right - columnX > kSubpixels) return AddShallowCrossing(row, width, left, right, height, winding);
+    row.AddPiece(column, left - columnX, right - columnX, height * winding);
+    row.Touch(column, column + 1);
+  }
+
+  /// A crossing that passes through several columns.
+  static void AddShallowCrossing(TRow row, int width, int32_t left, int32_t right, int32_t height, int winding) {
     const int64_t slope = Slope(height, right - left);
     int32_t heightDone = 0;
-    if (column < 0) {
+    if (left < 0) {
       heightDone = Along(slope, -left);
-      row.AddLeftOfBounds(heightDone * winding);
-      column = columnX = 0;
+      row.AddPiece(0, 0, 0, heightDone * winding);
     }
-    for (; columnX < right && column < FWidth; ++column, columnX += kSubpixels) {
+    const int first = std::max(left, 0) >> kSubpixelBits;
+    const int end = std::min((right + kSubpixels - 1) >> kSubpixelBits, width);
+    for (int column = first; column < end; ++column) {
+      const int32_t columnX = column * kSubpixels;
       const int32_t pieceRight = std::min(columnX + kSubpixels, right);
       const int32_t heightSoFar = Along(slope, pieceRight - left);
       row.AddPiece(column, std::max(left - columnX, 0), pieceRight - columnX, (heightSoFar - heightDone) * winding);
       heightDone = heightSoFar;
     }
+    row.Touch(first, end);
   }
 
   const int FLeft;
@@ -314,6 +382,8 @@ class TRasteriser::TBand {
   const int FRowCells;
   const int FRowWords;
   const int FRows;
+  int32_t FTopY = 0;
+  int32_t FBottomY = 0;
   uint32_t* FCells;
   uint64_t* FTouched;
   uint8_t* FRowMask;
@@ -350,14 +420,14 @@ void TRasteriser::Sweep(TFillRule rule, TSpanSink& sink) {
   const TBox bounds = Bounds();
   if (bounds.IsEmpty()) return;
 
-  const TBand band(*this, bounds);
+  TBand band(*this, bounds);
   for (int top = bounds.Top; top < bounds.Bottom; top += band.Rows()) {
-    const int bottom = std::min(top + band.Rows(), bounds.Bottom);
-    for (const TEdge& edge : FEdges) band.AddEdge(edge, top, bottom);
-    for (int y = top; y < bottom; ++y) {
-      const std::span<const TSpan> spans =
-          FHasCutOut ? band.TakeSpans<true>(y - top, rule) : band.TakeSpans<false>(y - top, rule);
-      if (!spans.empty()) sink.TakeRow(y, spans);
+    const int rows = std::min(band.Rows(), bounds.Bottom - top);
+    const TRowSet changing = band.AddEdges(FEdges, top, top + rows);
+    std::span<const TSpan> spans;
+    for (int row = 0; row < rows; ++row) {
+      if (changing >> row & 1) spans = FHasCutOut ? band.TakeSpans<true>(row, rule) : band.TakeSpans<false>(row, rule);
+      if (!spans.empty()) sink.TakeRow(top + row, spans);
     }
   }
 }

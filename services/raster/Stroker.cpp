@@ -20,44 +20,45 @@ struct TSegment {
 /// To the left of `direction` on the screen: outward for a clockwise contour.
 TVector LeftOf(TVector direction) { return {direction.Y, -direction.X}; }
 
-/// A contour read forward or backward.
+/// A contour read forward or backward, and round again past its end.
 struct TWalk {
   std::span<const TVertex> Vertices;
   bool Backward;
 
-  size_t Count() const { return Vertices.size(); }
-  const TVertex& operator[](size_t i) const { return Vertices[Backward ? Count() - 1 - i : i]; }
+  ptrdiff_t Count() const { return std::ssize(Vertices); }
+
+  const TVertex& operator[](ptrdiff_t i) const {
+    i += i < 0 ? Count() : i >= Count() ? -Count() : 0;
+    return Vertices[Backward ? Count() - 1 - i : i];
+  }
+
+  /// The direction in which the path itself leaves vertex `i` toward vertex `i + step`. The first chord of a curve is
+  /// half a step off it, which would show in a cap or a mitre.
+  TVector Tangent(ptrdiff_t i, ptrdiff_t step) const {
+    const TVertex& next = (*this)[i + step];
+    const TVector chord = TSegment((*this)[i].Point, next.Point).Direction;
+    if (!next.Smooth) return chord;
+    return TSegment(TSegment(next.Point, (*this)[i + 2 * step].Point).Direction, chord * 3).Direction;
+  }
 };
 
 /// Traces the line that runs parallel to a contour, `offset` to its left.
 class TOffsetTracer {
  public:
   TOffsetTracer(double offset, TJoin join, double tolerance, TPolygons& output)
-      : FOffset(offset), FJoin(join), FTolerance(tolerance), FOutput(output) {}
+      : FOffset(offset), FJoin(join), FTolerance(tolerance), FRoundMitreLimit(std::min(1 + tolerance / std::abs(offset), kMitreLimit)), FOutput(output) {}
 
   /// A closed contour of its own.
   void TraceLoop(const TWalk& walk) {
-    TSegment before(walk[walk.Count() - 1].Point, walk[0].Point);
-    for (size_t i = 0; i < walk.Count(); ++i) {
-      const TSegment after(walk[i].Point, walk[i + 1 < walk.Count() ? i + 1 : 0].Point);
-      AddJoin(walk[i], before, after);
-      before = after;
-    }
+    AddJoins(walk, 0, walk.Count());
     FOutput.EndContour(true);
   }
 
   /// One side of an open contour and the cap at its far end.
   void TraceSide(const TWalk& walk, TCap cap) {
-    TSegment before(walk[0].Point, walk[1].Point);
-    TVector endTangent = before.Direction;
-    for (size_t i = 1; i + 1 < walk.Count(); ++i) {
-      const TSegment after(walk[i].Point, walk[i + 1].Point);
-      AddJoin(walk[i], before, after);
-      // The last chord of a curve lags half a step behind the curve's own direction, which the cap must follow.
-      endTangent = walk[i].Smooth ? after.Direction * 3 - before.Direction : after.Direction;
-      before = after;
-    }
-    AddCap(walk[walk.Count() - 1].Point, endTangent * (1 / Length(endTangent)), cap);
+    const ptrdiff_t last = walk.Count() - 1;
+    AddJoins(walk, 1, last);
+    AddCap(walk[last].Point, -walk.Tangent(last, -1), cap);
   }
 
   /// From the left side round to the right side of a stroke that ends at `end`.
@@ -73,36 +74,64 @@ class TOffsetTracer {
   }
 
  private:
-  void AddJoin(const TVertex& vertex, const TSegment& before, const TSegment& after) {
-    const TVector corner = vertex.Point;
-    const TVector sideBefore = LeftOf(before.Direction) * FOffset;
-    const TVector sideAfter = LeftOf(after.Direction) * FOffset;
-    const double sine = Cross(before.Direction, after.Direction);
-    const double cosine = Dot(before.Direction, after.Direction);
-    const auto addMitre = [&] { FOutput.Add(corner + (sideBefore + sideAfter) * (1 / (1 + cosine))); };
+  /// The two directions that meet at a vertex.
+  struct TTurn {
+    TVector Before;
+    TVector After;
 
-    if (sine * FOffset < 0) {
-      // On the inner side the parallels cross. Their crossing is exact while it uses up no more than this vertex's half
-      // of each segment; otherwise a detour through the vertex keeps the winding right.
-      if (std::abs(sine * FOffset) * 2 <= (1 + cosine) * std::min(before.Length, after.Length) && cosine > -1)
-        return addMitre();
-      FOutput.Add(corner + sideBefore);
-      FOutput.Add(corner);
-      return FOutput.Add(corner + sideAfter);
+    double Sine() const { return Cross(Before, After); }
+    double Cosine() const { return Dot(Before, After); }
+  };
+
+  void AddJoins(const TWalk& walk, ptrdiff_t first, ptrdiff_t end) {
+    TSegment before(walk[first - 1].Point, walk[first].Point);
+    for (ptrdiff_t i = first; i < end; ++i) {
+      const TVertex& vertex = walk[i];
+      const TSegment after(vertex.Point, walk[i + 1].Point);
+      const TTurn turn{before.Direction, after.Direction};
+      if (IsInner(turn)) {
+        AddInnerJoin(vertex.Point, turn, std::min(before.Length, after.Length));
+      } else if (vertex.Smooth || FJoin == jnRound) {
+        AddOuterJoin(vertex.Point, turn, jnRound);
+      } else {
+        const TTurn exact{-walk.Tangent(i, -1), walk.Tangent(i, 1)};
+        AddOuterJoin(vertex.Point, IsInner(exact) ? turn : exact, FJoin);
+      }
+      before = after;
     }
+  }
 
-    const TJoin join = vertex.Smooth ? jnRound : FJoin;
-    const double mitreLimit = join == jnRound ? std::min(1 + FTolerance / std::abs(FOffset), kMitreLimit) : kMitreLimit;
-    if ((1 + cosine) * mitreLimit * mitreLimit >= 2) return addMitre();
+  bool IsInner(const TTurn& turn) const { return turn.Sine() * FOffset < 0; }
 
+  /// Where the two parallels meet.
+  void AddMitre(TVector corner, const TTurn& turn) {
+    FOutput.Add(corner + LeftOf(turn.Before + turn.After) * (FOffset / (1 + turn.Cosine())));
+  }
+
+  /// The parallels' crossing is exact while it uses up no more than this vertex's half of each segment; otherwise a
+  /// detour through the vertex keeps the winding right.
+  void AddInnerJoin(TVector corner, const TTurn& turn, double shorterLength) {
+    if (std::abs(turn.Sine() * FOffset) * 2 <= (1 + turn.Cosine()) * shorterLength) return AddMitre(corner, turn);
+    FOutput.Add(corner + LeftOf(turn.Before) * FOffset);
+    FOutput.Add(corner);
+    FOutput.Add(corner + LeftOf(turn.After) * FOffset);
+  }
+
+  void AddOuterJoin(TVector corner, const TTurn& turn, TJoin join) {
+    const double cosine = turn.Cosine();
+    const double mitreLimit = join == jnRound ? FRoundMitreLimit : kMitreLimit;
+    if ((1 + cosine) * mitreLimit * mitreLimit >= 2) return AddMitre(corner, turn);
+
+    const TVector sideBefore = LeftOf(turn.Before) * FOffset;
+    const TVector sideAfter = LeftOf(turn.After) * FOffset;
     FOutput.Add(corner + sideBefore);
-    if (join == jnRound) AddArc(corner, sideBefore, std::copysign(std::atan2(sine, cosine), FOffset));
+    if (join == jnRound) AddArc(corner, sideBefore, std::copysign(std::atan2(turn.Sine(), cosine), FOffset));
     if (join == jnMitreClipped) {
       const double halfCosine = std::sqrt(std::max(1 + cosine, 0.0) / 2);
       const double halfSine = std::sqrt((1 - cosine) / 2);
       const double extension = std::abs(FOffset) * (kMitreLimit - halfCosine) / halfSine;
-      FOutput.Add(corner + sideBefore + before.Direction * extension);
-      FOutput.Add(corner + sideAfter - after.Direction * extension);
+      FOutput.Add(corner + sideBefore + turn.Before * extension);
+      FOutput.Add(corner + sideAfter - turn.After * extension);
     }
     FOutput.Add(corner + sideAfter);
   }
@@ -120,6 +149,8 @@ class TOffsetTracer {
   double FOffset;
   TJoin FJoin;
   double FTolerance;
+  /// A mitre this short is within the tolerance of a round join, and stands in for it.
+  double FRoundMitreLimit;
   TPolygons& FOutput;
 };
 

@@ -64,15 +64,10 @@ TPixelQuad Overlay(TPixelQuad backdrop, TPixelQuad source) { return CastLight(so
 /// Replaces `count` pixels by what `update(offset, quad)` makes of them, four at a time.
 void UpdatePixels(std::byte* pixels, int count, auto update) {
   int offset = 0;
+#pragma GCC unroll 2
   for (; offset + kQuadPixels <= count; offset += kQuadPixels, pixels += sizeof(TPixelQuad))
     StoreQuad(pixels, update(offset, LoadQuad(pixels)));
-  if (offset == count) return;
-
-  std::byte rest[sizeof(TPixelQuad)]{};
-  const auto restBytes = static_cast<size_t>((count - offset) * kPixelBytes);
-  std::memcpy(rest, pixels, restBytes);
-  StoreQuad(rest, update(offset, LoadQuad(rest)));
-  std::memcpy(pixels, rest, restBytes);
+  if (const int rest = count - offset) StorePartOfQuad(pixels, rest, update(offset, LoadPartOfQuad(pixels, rest)));
 }
 
 template <typename TSource, typename TBlend>

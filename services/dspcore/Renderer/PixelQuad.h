@@ -4,6 +4,7 @@
 
 #include <emmintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -15,6 +16,22 @@ constexpr int kQuadPixels = 4;
 
 inline TPixelQuad LoadQuad(const void* pixels) { return _mm_loadu_si128(static_cast<const __m128i*>(pixels)); }
 inline void StoreQuad(void* pixels, TPixelQuad quad) { _mm_storeu_si128(static_cast<__m128i*>(pixels), quad); }
+
+// These two touch only the first `count` pixels: one, two or three.
+
+inline TPixelQuad LoadPartOfQuad(const std::byte* pixels, int count) {
+  int32_t last;
+  std::memcpy(&last, pixels + (count - 1) * sizeof last, sizeof last);
+  if (count == 1) return _mm_cvtsi32_si128(last);
+  return _mm_unpacklo_epi64(_mm_loadu_si64(pixels), _mm_cvtsi32_si128(last));
+}
+
+inline void StorePartOfQuad(std::byte* pixels, int count, TPixelQuad quad) {
+  if (count >= 2) _mm_storeu_si64(pixels, quad);
+  if (count == 2) return;
+  const int32_t last = _mm_cvtsi128_si32(count == 1 ? quad : _mm_unpackhi_epi64(quad, quad));
+  std::memcpy(pixels + (count - 1) * sizeof last, &last, sizeof last);
+}
 
 /// 255 minus each byte.
 inline TPixelQuad Inverted(TPixelQuad quad) { return _mm_xor_si128(quad, _mm_set1_epi8(-1)); }
