@@ -1,5 +1,5 @@
-// The shapes that controls are made of, drawn by the renderer and by Cairo. Each iteration sets the paint and builds the
-// shape anew, as a control does when it paints.
+// The shapes that controls are made of, drawn by the renderer and by Cairo. Each iteration sets the paint and builds
+// the shape anew, as a control does when it paints.
 
 #include <benchmark/benchmark.h>
 #include <cairo/cairo.h>

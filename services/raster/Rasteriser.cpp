@@ -129,7 +129,9 @@ class TRasteriser::TEdgeBuilder {
   /// The bias makes the conversion, which truncates, round to nearest on both sides of zero in any rounding mode.
   static TFixedPoint ToFixed(TVector point) {
     constexpr int32_t kBias = 2 * kReach * kSubpixels;
-    const auto convert = [](double pixels) { return static_cast<int32_t>(pixels * kSubpixels + (kBias + 0.5)) - kBias; };
+    const auto convert = [](double pixels) {
+      return static_cast<int32_t>(pixels * kSubpixels + (kBias + 0.5)) - kBias;
+    };
     return {convert(point.X), convert(point.Y)};
   }
 
@@ -321,7 +323,8 @@ class TRasteriser::TBand {
     const int32_t x = edge.Top.X - FLeft * kSubpixels;
     for (rows &= RowRange(stretch.FirstRow(), stretch.LastRow()); rows != 0; rows &= rows - 1) {
       const int index = std::countr_zero(rows);
-      const int32_t height = std::min(stretch.End, (index + 1) * kSubpixels) - std::max(stretch.Start, index * kSubpixels);
+      const int32_t height =
+          std::min(stretch.End, (index + 1) * kSubpixels) - std::max(stretch.Start, index * kSubpixels);
       AddRowCrossing(Row(index, edge.Layer), FWidth, x, x, height, edge.Winding);
     }
   }
@@ -345,7 +348,8 @@ class TRasteriser::TBand {
 
   /// The part of an edge within one row, from `left` to `right` in subpixels from the left of the bounds.
   /// What lies left of the bounds counts as running down their side.
-  [[gnu::always_inline]] static void AddRowCrossing(TRow row, int width, int32_t left, int32_t right, int32_t height, int winding) {
+  [[gnu::always_inline]] static void AddRowCrossing(TRow row, int width, int32_t left, int32_t right, int32_t height,
+                                                    int winding) {
     if (right <= 0) left = right = 0;
     const int column = left >> kSubpixelBits;
     if (column >= width) return;

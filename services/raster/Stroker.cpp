@@ -46,7 +46,11 @@ struct TWalk {
 class TOffsetTracer {
  public:
   TOffsetTracer(double offset, TJoin join, double tolerance, TPolygons& output)
-      : FOffset(offset), FJoin(join), FTolerance(tolerance), FRoundMitreLimit(std::min(1 + tolerance / std::abs(offset), kMitreLimit)), FOutput(output) {}
+      : FOffset(offset),
+        FJoin(join),
+        FTolerance(tolerance),
+        FRoundMitreLimit(std::min(1 + tolerance / std::abs(offset), kMitreLimit)),
+        FOutput(output) {}
 
   /// A closed contour of its own.
   void TraceLoop(const TWalk& walk) {

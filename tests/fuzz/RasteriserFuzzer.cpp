@@ -24,8 +24,8 @@ class TInput : public FuzzedDataProvider {
   /// Mostly near the sheet.
   double Number() {
     using TLimits = std::numeric_limits<double>;
-    constexpr double kOdd[] = {0, 1e-300, 1e-7, 2097152, 1e9, 1e200, TLimits::max(), TLimits::infinity(),
-                               TLimits::quiet_NaN()};
+    constexpr double kOdd[] = {
+        0, 1e-300, 1e-7, 2097152, 1e9, 1e200, TLimits::max(), TLimits::infinity(), TLimits::quiet_NaN()};
     const int choice = ConsumeIntegral<int8_t>();
     if (choice > 120) return PickValueInArray(kOdd);
     if (choice < -120) return -PickValueInArray(kOdd);

@@ -73,14 +73,16 @@ class TTwin {
   void SetStroke(double width, TVectorLineCap cap, TVectorLineJoin join) {
     Ours->SetLineWidth(width), Ours->SetLineCap(cap), Ours->SetDrawMode(join);
     cairo_set_line_width(FCairo, width);
-    cairo_set_line_cap(FCairo, cap == vcRound ? CAIRO_LINE_CAP_ROUND : cap == vcSquare ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_cap(FCairo, cap == vcRound    ? CAIRO_LINE_CAP_ROUND
+                               : cap == vcSquare ? CAIRO_LINE_CAP_SQUARE
+                                                 : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(FCairo, join == vjRound ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
   }
 
   void Fill() { Ours->DrawPath(vdFill), cairo_fill(FCairo); }
   void Stroke() { Ours->DrawPath(vdOutline), cairo_stroke(FCairo); }
 
-  /// No channel may differ by more than `tolerance`, but in `exceptions` pixels.
+  /// No channel may differ by more than `tolerance`, but for `exceptions` pixels that may be a third off.
   testing::AssertionResult Agree(int tolerance, int exceptions = 0) const {
     cairo_surface_flush(FSurface);
     if (Ours.CoveredArea() == 0) return testing::AssertionFailure() << "nothing was drawn";
@@ -95,7 +97,7 @@ class TTwin {
         worst = std::max(worst, difference);
       }
     }
-    if (differing <= exceptions) return testing::AssertionSuccess();
+    if (differing <= exceptions && worst <= 255 / 3) return testing::AssertionSuccess();
     return testing::AssertionFailure() << differing << " pixels differ, by up to " << worst;
   }
 
@@ -194,11 +196,11 @@ TEST(CairoAgreement, Strokes) {
       zigzag.Stroke();
       EXPECT_TRUE(zigzag.Agree(kEdgeTolerance));
 
-      // A stroke overlaps itself inside each of the four corners.
+      // The stroke overlaps itself inside each corner, and a long mitre magnifies any error in a direction.
       AddCurvedFigure(curves);
       curves.Close();
       curves.Stroke();
-      EXPECT_TRUE(curves.Agree(kEdgeTolerance, 8));
+      EXPECT_TRUE(curves.Agree(kEdgeTolerance, 16));
 
       arc.Ours->StrokeArc(32, 31.5, 24, 17, 2, -4.4);
       arc.CairoArc(32, 31.5, 24, 17, 0, 2, -4.4);

@@ -18,9 +18,15 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 void AddSquare(const TVectorSheet& sheet, double low, double high, TVectorDirection direction) {
   sheet->MoveTo(low, low);
-  if (direction == vtClockwise) sheet->HLineTo(high); else sheet->LineTo(low, high);
+  if (direction == vtClockwise)
+    sheet->HLineTo(high);
+  else
+    sheet->LineTo(low, high);
   sheet->LineTo(high, high);
-  if (direction == vtClockwise) sheet->HLineTo(low); else sheet->LineTo(high, low);
+  if (direction == vtClockwise)
+    sheet->HLineTo(low);
+  else
+    sheet->LineTo(high, low);
   sheet->ClosePath();
 }
 
@@ -46,9 +52,9 @@ TEST(Renderer, BlendModes) {
     uint32_t Covered;
     uint32_t HalfCovered;
   } cases[] = {
-      {vbNormal, 0xFF2040E0, 0xFFE04020, 0xFF906070},    {vbScreen, 0xFF2040E0, 0xFFE8A0C8, 0xFF9490C4},
-      {vbOverlay, 0xFF2040E0, 0xFF704191, 0xFF5860A8},   {vbHardLight, 0xFF2040E0, 0xFFD14030, 0xFF886078},
-      {vbReplace, 0x400000FF, 0x40400000, 0x9F404060},   {vbNormal, 0x00FFFFFF, kBackdrop, kBackdrop},
+      {vbNormal, 0xFF2040E0, 0xFFE04020, 0xFF906070},  {vbScreen, 0xFF2040E0, 0xFFE8A0C8, 0xFF9490C4},
+      {vbOverlay, 0xFF2040E0, 0xFF704191, 0xFF5860A8}, {vbHardLight, 0xFF2040E0, 0xFFD14030, 0xFF886078},
+      {vbReplace, 0x400000FF, 0x40400000, 0x9F404060}, {vbNormal, 0x00FFFFFF, kBackdrop, kBackdrop},
       {vbHardLight, 0x00FFFFFF, kBackdrop, kBackdrop},
   };
   for (const auto& test : cases) {
@@ -104,9 +110,14 @@ TEST(Renderer, StrokeBandsLieWhereTheyAreToldWhateverTheWinding) {
     double Depth;
     const char* MiddleRow;
   } cases[] = {
-      {1, 1, "...#........#..."},  {1, 1 + kSeamOverlap, "...#+......+#..."}, {3, 1, ".#............#."},
-      {-1, 2, ".....##..##....."}, {-1, kBandFillsInside, ".....######....."}, {2, 50, "..############.."},
-      {-5, 1, "................"}, {1, 0, "................"},
+      {1, 1, "...#........#..."},
+      {1, 1 + kSeamOverlap, "...#+......+#..."},
+      {3, 1, ".#............#."},
+      {-1, 2, ".....##..##....."},
+      {-1, kBandFillsInside, ".....######....."},
+      {2, 50, "..############.."},
+      {-5, 1, "................"},
+      {1, 0, "................"},
   };
   for (const auto& test : cases) {
     for (const TVectorDirection direction : {vtClockwise, vtCounterClockwise}) {
