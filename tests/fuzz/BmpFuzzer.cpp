@@ -1,5 +1,9 @@
-// A BMP is refused with one of our exceptions, or its pixels are exactly those that its format has room for.
+// A BMP is refused with one of our exceptions, or its pixels are exactly those that its format has room for. Chance
+// seldom gets past the header, so each input is also put behind a plausible one.
 
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
 #include <cstdlib>
 
 #include "classlib/Streams.h"
@@ -7,15 +11,17 @@
 
 using namespace evo;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+void Check(std::span<const uint8_t> bytes, decltype(&ReadBmpFile) read) {
   constexpr size_t kLargestExpansion = 1 << 20;
-  TCustomMemoryStream stream({data, size});
+  TCustomMemoryStream stream(bytes);
   std::optional<TStoredImage> image;
   try {
-    image = size > 0 && data[0] == 'B' ? ReadBmpFile(stream) : ReadPackedDIB(stream);
+    image = read(stream);
   } catch (const Exception&) {
   }
-  if (!image) return 0;
+  if (!image) return;
 
   const auto imageSize = size_t(RowStride(image->Format.Width, image->Format.BitCount) * image->Format.Height);
   if (!image->Compressed) {
@@ -25,5 +31,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> rows(imageSize);
     ExpandRunLengths(image->Data, image->Format, rows.data());
   }
+}
+
+std::array<int32_t, 10> InfoHeader(FuzzedDataProvider& input) {
+  const int32_t width = input.ConsumeIntegralInRange(1, 40);
+  const int32_t height = input.ConsumeIntegralInRange(-8, 8);
+  const int32_t bitCount = input.PickValueInArray({1, 4, 8, 16, 24, 32});
+  const int32_t compression = input.ConsumeIntegralInRange(0, 3);
+  const int32_t imageSize = input.ConsumeIntegralInRange(0, 60);
+  const int32_t colors = input.ConsumeIntegralInRange(0, 2);
+  return {40, width, height, 1 | bitCount << 16, compression, imageSize, 0, 0, colors, 0};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Check({data, size}, ReadBmpFile);
+  Check({data, size}, ReadPackedDIB);
+
+  FuzzedDataProvider input(data, size);
+  TMemoryStream packed;
+  packed.WriteValue(InfoHeader(input));
+  const auto rest = input.ConsumeRemainingBytes<uint8_t>();
+  packed.WriteBuffer(rest.data(), rest.size());
+  Check(packed.Memory(), ReadPackedDIB);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "graphics/ColorFloats.h"
 #include "graphics/DIBmp.h"
 #include "graphics/RoundRectPath.h"
 #include "graphics/VectorRenderers.h"
@@ -14,17 +15,14 @@ static_assert(kMaxGradientEntries == kGradientTableSize);
 
 /// A colour in the units of a gradient table, with `shade` added to all channels but alpha.
 TFloats4 TableChannels(TColor color, float shade = 0) {
-  const auto channel = [color](int index, float offset) {
-    return (uint8_t(color >> 8 * index) + offset) * kGradientChannelUnit;
-  };
-  return {channel(0, shade), channel(1, shade), channel(2, shade), channel(3, 0)};
+  return ScaleFloats4(AddRGBFloats(ColorToFloats(color), shade), kGradientChannelUnit);
 }
 
 /// Fills the entries from `first` up to `end`.
 void FillEntries(int16_t* table, int first, int end, const TFloats4& from, const TFloats4& to, float curve,
                  TRampFlags flags) {
   if (first == end) return;
-  const TFloats4 delta{to[0] - from[0], to[1] - from[1], to[2] - from[2], to[3] - from[3]};
+  const TFloats4 delta = SubFloats4(to, from);
   BuildGradientTable(table + first * kGradientChannels, end - first, from, delta, curve, flags);
 }
 

@@ -104,8 +104,11 @@ auto Fields(const TPngImage& image) {
 }
 
 TEST(Png, ReadsEveryFormAsLibpngDoes) {
-  const std::pair<int, std::vector<int>> depthsByType[] = {
-      {pngGray, {1, 2, 4, 8, 16}}, {pngPalette, {1, 2, 4, 8}}, {pngRGB, {8, 16}}, {pngGrayAlpha, {8, 16}}, {pngRGBA, {8, 16}}};
+  const std::pair<int, std::vector<int>> depthsByType[] = {{pngGray, {1, 2, 4, 8, 16}},
+                                                           {pngPalette, {1, 2, 4, 8}},
+                                                           {pngRGB, {8, 16}},
+                                                           {pngGrayAlpha, {8, 16}},
+                                                           {pngRGBA, {8, 16}}};
   for (const auto& [type, depths] : depthsByType) {
     for (const int depth : depths) {
       for (const TSize size : {TSize{1, 1}, {2, 3}, {19, 11}}) {

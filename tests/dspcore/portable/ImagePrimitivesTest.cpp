@@ -110,11 +110,13 @@ TEST_P(ImagePrimitives, Borders) {
     const auto expected = [&](bool replicate) {
       return dest.With({0, 0, dest.Size.Width, dest.Size.Height}, [&](int x, int y, int c) {
         const int nearestX = std::clamp(x - left, 0, 2), nearestY = std::clamp(y - top, 0, 1);
-        return replicate || (nearestX == x - left && nearestY == y - top) ? source.Get(nearestX, nearestY, c) : kColor[c];
+        return replicate || (nearestX == x - left && nearestY == y - top) ? source.Get(nearestX, nearestY, c)
+                                                                          : kColor[c];
       });
     };
     const auto copy = [&](auto primitive, int at, auto... color) {
-      return primitive(source.At(0, 0), source.Step(), source.Size, dest.At(0, 0), dest.Step(), dest.Size, top, at, color...);
+      return primitive(source.At(0, 0), source.Step(), source.Size, dest.At(0, 0), dest.Step(), dest.Size, top, at,
+                       color...);
     };
     const auto constant = channels == 3 ? ippiCopyConstBorder_8u_C3R : ippiCopyConstBorder_8u_C4R;
     copy(constant, left, kColor);
@@ -142,8 +144,9 @@ TEST_P(ImagePrimitives, ArithmeticWithAConstantScalesRoundsAndSaturates) {
   for (const auto& test : cases) {
     for (const int scale : {-40, -8, -1, 0, 1, 2, 7, 8, 15, 16, 17, 40}) {
       TImage image = Noise(test.Channels);
-      const auto expected = image.With(
-          FRegion, [&](int x, int y, int c) { return std::ldexp(test.Combine(image.Get(x, y, c), kColor[c]), -scale); });
+      const auto expected = image.With(FRegion, [&](int x, int y, int c) {
+        return std::ldexp(test.Combine(image.Get(x, y, c), kColor[c]), -scale);
+      });
       test.Run(kColor, image.At(1, 1), image.Step(), FSize, scale);
       ASSERT_EQ(image.Bytes, expected) << "case " << &test - cases << ", scale " << scale;
     }
@@ -171,8 +174,8 @@ TEST_P(ImagePrimitives, CompositionFollowsTheOperators) {
                second.Get(x, y, c) * shares[type % 6].second * (premultiplied ? 1 : b);
       });
       (channels == 3 ? ippiAlphaCompC_8u_C3R : ippiAlphaCompC_8u_C4R)(
-          first.At(1, 1), first.Step(), uint8_t(alpha1), second.At(1, 1), second.Step(), uint8_t(alpha2), second.At(1, 1),
-          second.Step(), FSize, TIppAlphaType(type));
+          first.At(1, 1), first.Step(), uint8_t(alpha1), second.At(1, 1), second.Step(), uint8_t(alpha2),
+          second.At(1, 1), second.Step(), FSize, TIppAlphaType(type));
       // A product of two alphas is rounded to a byte before it is used.
       ASSERT_LE(LargestDifference(second.Bytes, expected), premultiplied || alpha2 == 255 ? 0 : 1) << type;
     }
@@ -180,7 +183,8 @@ TEST_P(ImagePrimitives, CompositionFollowsTheOperators) {
 }
 
 TEST_P(ImagePrimitives, BoxFilterAveragesTheUnfilteredImage) {
-  const std::pair<TIppSize, TIppPoint> masks[] = {{{3, 3}, {1, 1}}, {{1, 1}, {0, 0}}, {{5, 3}, {4, 0}}, {{1, 7}, {0, 6}}};
+  const std::pair<TIppSize, TIppPoint> masks[] = {
+      {{3, 3}, {1, 1}}, {{1, 1}, {0, 0}}, {{5, 3}, {4, 0}}, {{1, 7}, {0, 6}}};
   for (const auto& shape : masks) {
     const TIppSize mask = shape.first;
     const TIppPoint anchor = shape.second;

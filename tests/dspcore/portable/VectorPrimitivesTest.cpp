@@ -32,7 +32,7 @@ TFloats RandomFloats(int count, float low, float high, unsigned seed) {
 
 TEST(VectorPrimitives, ArithmeticEqualsAPlainLoop) {
   // `x` is the source; `y` is what the destination holds beforehand.
-  constexpr float kC = 1.7f;
+  static constexpr float kC = 1.7f;
   const struct {
     const char* Name;
     TIppStatus (*Run)(const float* x, float* y, int length);
@@ -130,8 +130,8 @@ TEST(VectorPrimitives, FunctionsHaveTheBitsThatTheirNamesPromise) {
     float Low, High;
     int Bits;
   } cases[] = {
-      {ippsExp_32f_A11, std::exp, -87, 88.7f, 11},    {ippsExp_32f_A11, std::exp, -1, 1, 11},
-      {ippsAtan_32f_A11, std::atan, -3, 3, 11},       {ippsAtan_32f_A11, std::atan, -1e4f, 1e4f, 11},
+      {ippsExp_32f_A11, std::exp, -87, 88.7f, 11},      {ippsExp_32f_A11, std::exp, -1, 1, 11},
+      {ippsAtan_32f_A11, std::atan, -3, 3, 11},         {ippsAtan_32f_A11, std::atan, -1e4f, 1e4f, 11},
       {ippsAtan_32f_A11, std::atan, -1e-3f, 1e-3f, 11}, {ippsSqrt_32f_A11, std::sqrt, 0, 1e6f, 11},
       {ippsSqrt_32f_A21, std::sqrt, 0, 1e6f, 21},
   };

@@ -122,7 +122,8 @@ TEST(Bmp, FileHeader) {
 }
 
 TEST(Tga, RowsAreTurnedOverAndPadded) {
-  EXPECT_EQ(Decode(TgaHeader(2, 1, 2, 24) + TBytes{1, 2, 3, 4, 5, 6}, ReadTgaFile)->Data, (TBytes{4, 5, 6, 0, 1, 2, 3, 0}));
+  EXPECT_EQ(Decode(TgaHeader(2, 1, 2, 24) + TBytes{1, 2, 3, 4, 5, 6}, ReadTgaFile)->Data,
+            (TBytes{4, 5, 6, 0, 1, 2, 3, 0}));
 
   const TStoredImage highColor = Decode(TgaHeader(2, 1, 2, 15) + TBytes{1, 2, 3, 4}, ReadTgaFile).value();
   EXPECT_EQ(highColor.Format.BitCount, 16);
