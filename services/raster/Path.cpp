@@ -9,7 +9,7 @@ namespace {
 using std::numbers::pi;
 
 /// Bounds the work that an absurdly large curve can ask for.
-constexpr int kMaxSegments = 2048;
+constexpr int kMaxSegments = 512;
 
 /// At least `wanted`, and one for a NaN.
 int SegmentCount(double wanted) {

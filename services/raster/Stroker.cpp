@@ -8,6 +8,9 @@
 namespace evo::raster {
 namespace {
 
+/// Keeps the round joins of an absurdly wide stroke from taking thousands of segments each.
+constexpr double kFinestRelativeTolerance = 2e-4;
+
 struct TSegment {
   TVector Direction;
   double Length;
@@ -48,8 +51,8 @@ class TOffsetTracer {
   TOffsetTracer(double offset, TJoin join, double tolerance, TPolygons& output)
       : FOffset(offset),
         FJoin(join),
-        FTolerance(tolerance),
-        FRoundMitreLimit(std::min(1 + tolerance / std::abs(offset), kMitreLimit)),
+        FTolerance(std::max(tolerance, std::abs(offset) * kFinestRelativeTolerance)),
+        FRoundMitreLimit(std::min(1 + FTolerance / std::abs(offset), kMitreLimit)),
         FOutput(output) {}
 
   /// A closed contour of its own.

@@ -21,7 +21,7 @@ struct TStrokeStyle {
 };
 
 /// Replaces `outline` by the outline of a stroke centred on `centreLine`, to be filled with `frNonZero`.
-/// Round parts stray by at most `tolerance`.
+/// Round parts stray by at most `tolerance`, or a ten-thousandth of the width if that is more.
 void Stroke(const TPolygons& centreLine, const TStrokeStyle& style, double tolerance, TPolygons& outline);
 
 /// Replaces `grown` by `shape` with every edge moved `distance` away from the inside (into it when negative),

@@ -14,7 +14,7 @@ namespace {
 constexpr int kWidth = 45;
 constexpr int kHeight = 23;
 constexpr uint32_t kBackground = 0x80402010;
-/// A huge curve is thousands of segments, and every drawing goes over the whole path again.
+/// A huge curve is hundreds of segments, and every drawing goes over the whole path again.
 constexpr int kMaxCalls = 24;
 
 class TInput : public FuzzedDataProvider {

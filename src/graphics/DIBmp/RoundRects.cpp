@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "classlib/Rounding.h"
+#include "graphics/ColorFloats.h"
 #include "graphics/DIBmp.h"
 
 namespace evo {
@@ -40,14 +40,9 @@ void ForEachCorner(TDIB& dib, const TRect& rect, int radius, TCorners rounded, a
 
 /// The colour of row `y` in a gradient whose two colours belong to the rows just outside `rect`.
 TPixel RowColor(const TRect& rect, int y, TPixel topColor, TPixel bottomColor) {
-  const double share = double(y - rect.Top + 1) / std::max(rect.Height() + 1, 1);
-  TPixel color = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int top = uint8_t(topColor >> shift);
-    const int bottom = uint8_t(bottomColor >> shift);
-    color |= TPixel(std::clamp(Round(top + (bottom - top) * share), 0, 255)) << shift;
-  }
-  return color;
+  const float share = float(y - rect.Top + 1) / float(std::max(rect.Height() + 1, 1));
+  const TFloats4 top = ColorToFloats(topColor);
+  return FloatsToColor(AddFloats4(top, ScaleFloats4(SubFloats4(ColorToFloats(bottomColor), top), share)));
 }
 
 }  // namespace
