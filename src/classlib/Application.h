@@ -56,7 +56,7 @@ class TApplication : public TComponent {
   bool HandleMessage();
   /// Handles the messages that wait, up to a request to quit.
   void ProcessMessages();
-  /// Fires OnIdle, and sleeps until a message arrives unless the handler has more to do.
+  /// Fires OnIdle, and sleeps until a message arrives, or for a moment, unless the handler has more to do.
   void Idle(TObject* sender);
 
   /// Sees each message of a modal loop first.

@@ -143,7 +143,7 @@ class TControl : public TComponent {
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool visible);
-  void Show();
+  void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool enabled);
@@ -316,13 +316,14 @@ class TControl : public TComponent {
   void FollowParent();
   void NotifyParentFontChanged();
   void StoreColor(TColor color);
-  void OwnFontChanged(TFont*);
-  void ReleaseMouse();
+  void OwnFontChanged(TObject* sender);
   void ButtonDown(TMouseButton button, const TMessage& message, TShiftState extraShift = {});
   void ButtonUp(TMouseButton button, const TMessage& message);
   void LeftButtonDown(const TMessage& message);
   void LeftButtonUp(const TMessage& message);
+  void RightButtonUp(TMessage& message);
   void XButton(TMessage& message);
+  void WMMouseWheel(TMessage& message);
 
   TWinControl* FParent = nullptr;
   TRect FBounds;

@@ -123,7 +123,9 @@ class TForm : public TCustomControl {
   void ShowOwnWindow();
   void CenterOnScreen();
   void ApplyGlassFrame();
+  void ReadWindowState();
   void WMActivate(TMessage& message);
+  void WMSetFocus(TMessage& message);
   void MoveFocusToActiveControl();
 
   TWatch<TWinControl> FActiveControl;

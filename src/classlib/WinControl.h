@@ -180,9 +180,12 @@ class TWinControl : public TControl {
 
   void InsertControl(TControl* child);
   void RemoveControl(TControl* child);
+  void Unlist(const TControl* child);
   /// Calls `action` on each child that is still there when its turn comes, until one answers true.
   template <class TAction>
   bool AnyChild(TAction action);
+  template <class TAction>
+  void ForEachChild(TAction action);
   TWinControl* Root();
 
   void DestroyHandle();
@@ -190,6 +193,8 @@ class TWinControl : public TControl {
   void UpdateShowing();
   void RestackWindow();
   void ReadWindowBounds();
+  void AdoptWindowFrame();
+  void WMSize();
   void WMWindowPosChanging(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   void WMPaint(TMessage& message);
@@ -201,7 +206,7 @@ class TWinControl : public TControl {
 
   TControl* MouseTarget(TPoint pos);
   void RouteMouseMessage(TMessage& message);
-  void WMMouseWheel(TMessage& message);
+  void RouteHitTest(TMessage& message);
   void WMMouseActivate(TMessage& message);
   void WMSetCursor(TMessage& message);
   void WMContextMenu(TMessage& message);

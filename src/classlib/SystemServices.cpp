@@ -1,0 +1,48 @@
+#include "classlib/SystemServices.h"
+
+#include <dwmapi.h>
+
+#include "classlib/Exceptions.h"
+#include "classlib/Handles.h"
+
+namespace evo {
+namespace {
+
+BOOL CALLBACK AddMonitor(HMONITOR handle, HDC, RECT*, LPARAM context) {
+  auto& monitors = *reinterpret_cast<std::vector<TMonitor>*>(context);
+  MONITORINFO info{.cbSize = sizeof info};
+  if (!GetMonitorInfoW(handle, &info)) return TRUE;
+  const auto place = info.dwFlags & MONITORINFOF_PRIMARY ? monitors.begin() : monitors.end();
+  return Guarded([&] { monitors.insert(place, {handle, ToRect(info.rcMonitor), ToRect(info.rcWork)}); });
+}
+
+std::vector<TMonitor> ListMonitors() {
+  std::vector<TMonitor> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+int ReadScreenPPI() { return GetDeviceCaps(TClientDC(), LOGPIXELSY); }
+
+bool ExtendFrame(HWND window, const TRect& margins) {
+  BOOL composited = FALSE;
+  if (FAILED(DwmIsCompositionEnabled(&composited)) || !composited) return false;
+  const MARGINS widths{margins.Left, margins.Right, margins.Top, margins.Bottom};
+  return SUCCEEDED(DwmExtendFrameIntoClientArea(window, &widths));
+}
+
+}  // namespace
+
+// The address of an imported function is no constant, so each is reached through one of ours.
+constinit TSystemServices SystemServices{
+    .Monitors = ListMonitors,
+    .ScreenPPI = ReadScreenPPI,
+    .GetMessageExtraInfo = [] { return ::GetMessageExtraInfo(); },
+    .RegisterTouchWindow = [](auto... args) { return ::RegisterTouchWindow(args...); },
+    .SetGestureConfig = [](auto... args) { return ::SetGestureConfig(args...); },
+    .GetGestureInfo = [](auto... args) { return ::GetGestureInfo(args...); },
+    .CloseGestureInfoHandle = [](auto... args) { return ::CloseGestureInfoHandle(args...); },
+    .ExtendFrame = ExtendFrame,
+};
+
+}  // namespace evo
