@@ -16,11 +16,16 @@ struct TSystemCursor {
 
 HCURSOR LoadSystemCursor(TCursor id) {
   const TSystemCursor cursors[] = {
-      {crArrow, IDC_ARROW},     {crCross, IDC_CROSS},       {crIBeam, IDC_IBEAM},   {crSizeNESW, IDC_SIZENESW},
-      {crSizeNS, IDC_SIZENS},   {crSizeNWSE, IDC_SIZENWSE}, {crSizeWE, IDC_SIZEWE}, {crUpArrow, IDC_UPARROW},
-      {crHourGlass, IDC_WAIT},  {crNoDrop, IDC_NO},         {crHSplit, IDC_SIZEWE}, {crVSplit, IDC_SIZENS},
-      {crSQLWait, IDC_WAIT},    {crNo, IDC_NO},             {crHelp, IDC_HELP},     {crAppStart, IDC_APPSTARTING},
-      {crHandPoint, IDC_HAND},  {crSizeAll, IDC_SIZEALL},   {crDefault, IDC_ARROW},
+      {crArrow, IDC_ARROW},    {crCross, IDC_CROSS},
+      {crIBeam, IDC_IBEAM},    {crSizeNESW, IDC_SIZENESW},
+      {crSizeNS, IDC_SIZENS},  {crSizeNWSE, IDC_SIZENWSE},
+      {crSizeWE, IDC_SIZEWE},  {crUpArrow, IDC_UPARROW},
+      {crHourGlass, IDC_WAIT}, {crNoDrop, IDC_NO},
+      {crHSplit, IDC_SIZEWE},  {crVSplit, IDC_SIZENS},
+      {crSQLWait, IDC_WAIT},   {crNo, IDC_NO},
+      {crHelp, IDC_HELP},      {crAppStart, IDC_APPSTARTING},
+      {crHandPoint, IDC_HAND}, {crSizeAll, IDC_SIZEALL},
+      {crDefault, IDC_ARROW},
   };
   const auto cursor = std::ranges::find(cursors, id, &TSystemCursor::Id);
   return cursor == std::end(cursors) ? nullptr : LoadCursorW(nullptr, cursor->Resource);

@@ -6,6 +6,8 @@
 #include "classlib/Application.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Menus.h"
+#include "classlib/Screen.h"
+#include "classlib/WinControl.h"
 #include "graphics/CoverageCurves.h"
 #include "graphics/DIBmp/SharedImage.h"
 #include "graphics/ImageStrip.h"
@@ -37,6 +39,8 @@ constexpr TUnit kUnits[] = {
     {InitSysTools, nullptr},
 
     // Base layer
+    {nullptr, FinalizeControls},
+    {nullptr, FinalizeScreen},
     {InitApplication, FinalizeApplication},
     {nullptr, FinalizeMenus},
 

@@ -63,7 +63,9 @@ void PlaceWithMargins(TControl& control, const TRect& outer) {
   control.SetAlignedBounds(Bounds(bounds.Left, bounds.Top, std::max(bounds.Width(), 0), std::max(bounds.Height(), 0)));
 }
 
-int Limited(int size, int minimum, int maximum) { return std::max(maximum > 0 ? std::min(size, maximum) : size, minimum); }
+int Limited(int size, int minimum, int maximum) {
+  return std::max(maximum > 0 ? std::min(size, maximum) : size, minimum);
+}
 
 TRect Scaled(const TRect& rect, int multiplier, int divisor) {
   const auto scale = [=](int value) { return MulDiv(value, multiplier, divisor); };
@@ -292,7 +294,8 @@ void TWinControl::AlignChildren(TAlign align, TRect& room) {
   std::vector<TControl*> aligned = Controls();
   std::erase_if(aligned, [align](const TControl* child) { return child->FAlign != align || !child->FVisible; });
   std::ranges::stable_sort(aligned, [&](TControl* first, TControl* second) {
-    return align == alCustom ? OnAlignInsertBefore(this, first, second) : DistanceToSide(first) < DistanceToSide(second);
+    return align == alCustom ? OnAlignInsertBefore(this, first, second)
+                             : DistanceToSide(first) < DistanceToSide(second);
   });
 
   for (const TWatch<TControl>& child : std::vector<TWatch<TControl>>(aligned.begin(), aligned.end())) {

@@ -1,0 +1,57 @@
+// The message loop of a host that knows nothing of the library, and a way to act inside the library's own modal loops.
+
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "classlib/Win32.h"
+
+namespace evo {
+
+using TCondition = std::function<bool()>;
+
+/// Translates and dispatches the messages that wait.
+void PumpMessages();
+
+/// Pumps until the condition holds. False when it still does not after a generous while.
+[[nodiscard]] bool PumpUntil(const TCondition& condition);
+
+/// Steps that run from inside whatever loop is pumping, each once its condition holds and the input of the step before
+/// it has been taken:
+///
+///     TScript script;
+///     script.When([&] { return form->Showing(); }, [] { TypeKey(VK_ESCAPE); });
+///     EXPECT_EQ(form->ShowModal(), mrCancel);
+///
+/// A condition that never comes true fails the test and posts WM_QUIT, which ends any modal loop. So does a step that
+/// is left when the script ends.
+class TScript {
+ public:
+  TScript();
+  TScript(const TScript&) = delete;
+  TScript& operator=(const TScript&) = delete;
+  ~TScript();
+
+  TScript& When(TCondition condition, std::function<void()> action);
+  TScript& Then(std::function<void()> action);
+  bool Finished() const { return FSteps.empty(); }
+
+  /// Whether the caller is a step. A step must not pump, or it takes the messages that are meant for the loop.
+  static bool InStep();
+
+ private:
+  struct TStep {
+    TCondition Condition;
+    std::function<void()> Action;
+  };
+
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+  void TryStep();
+
+  std::deque<TStep> FSteps;
+  UINT_PTR FTimer;
+  ULONGLONG FDeadline = 0;
+};
+
+}  // namespace evo
