@@ -98,7 +98,7 @@ struct TFontCacheTextRequest {
   int32_t Alpha = 0;              ///< 256 is opaque; more gives the edges more body, and saturates
   TTextFlags Flags = tfNone;
 
-  double XSpacing = 0;     ///< added between characters, which get at least half of the weight
+  double XSpacing = 0;     ///< added between characters, which get at least the weight
   double YSpacing = 1;     ///< lines are round(line height * YSpacing) apart
   double MaxXSpacing = 0;  ///< pixels; see `tfFillWidth`
 

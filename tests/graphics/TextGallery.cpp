@@ -143,7 +143,7 @@ TEST(TextGallery, Flags) {
       {L"Character break", kProse, tfCharBreak},
       {L"Word break", kProse, tfWordBreak},
       {L"Word break, right", kProse, tfWordBreak | tfRight},
-      {L"Editable", kProse, tfWordBreak | tfRight | tfEditable},
+      {L"Editable", L"Spaces keep their room when they fit.", tfWordBreak | tfRight | tfEditable},
       {L"Justified", kProse, tfWordBreak | tfJustify},
       {L"Fill width", L"HUMANIZE\nPan", tfFillWidth | tfCenter},
       {L"Prefix", L"&Copy && pas&te", tfNone},

@@ -131,25 +131,36 @@ TGlyph TGlyphSet::Shape(wchar_t character) {
   glyph.Outline = lender ? ScaledOutline(*lender, lender->GlyphOf(character)) : ScaledOutline(Typeface(), index);
   if (FFont.ImitatesFixedPitch) SetInCell(glyph.Outline, kFixedPitch * FParams.Height * FParams.Aspect);
   if (FitsAutomatically()) FitHeights(glyph.Outline.Shape, {FParams.Height, FGrowth.Y}, FZones);
-  if (FFitsStems) glyph.Shifts = FitStems(glyph.Outline.Shape, {FParams.Height, FGrowth.X});
 
-  // A changing number must not jiggle, and columns must line up: their glyphs keep to equal cells.
-  if (FFont.ImitatesFixedPitch || Typeface().IsFixedPitch() || (character >= L'0' && character <= L'9'))
-    CentreInOwnCell(glyph);
-  else if (!IsSymbolic())
-    glyph.Index = index;
+  // Columns must line up, and a changing number must not jiggle: their glyphs keep to equal cells.
+  const bool digit = character >= L'0' && character <= L'9';
+  if (FFitsStems && IsFixedPitch())
+    FitIntoCell(glyph, {});
+  else if (FFitsStems && digit && character != L'0')
+    FitIntoCell(glyph, Glyph(L'0').Shifts);
+  else if (FFitsStems)
+    glyph.Shifts = FitStems(glyph.Outline.Shape, {FParams.Height, FGrowth.X});
+  if (!IsFixedPitch() && !digit && !IsSymbolic()) glyph.Index = index;
 
   const TVector growth{std::max(FGrowth.X, 0.0), FParams.WeightAspect > 0 ? std::max(FGrowth.Y, 0.0) : 0};
   glyph.Ink = ExtentOf(glyph.Outline.Shape, FSlant).Inflated(growth.X + std::abs(FSlant.YAxis.X) * growth.Y, growth.Y);
   return glyph;
 }
 
-/// Moves a glyph by whole pixels to where it is nearest the middle of its rounded advance, whatever its neighbours.
-void TGlyphSet::CentreInOwnCell(TGlyph& glyph) const {
-  const double slack = (Advance(glyph) - glyph.Outline.Advance) / 2;
-  const TVector move{double(Round(slack - (glyph.Shifts.Left + glyph.Shifts.Right) / 2)), 0};
-  glyph.Outline.Shape = MovePoints(glyph.Outline.Shape, [&](TVector point) { return point + move; });
-  glyph.Shifts = {};
+/// Fits a glyph's stems so that it comes as near as it can to the side shifts that it is to share with others.
+void TGlyphSet::FitIntoCell(TGlyph& glyph, TSideShifts shared) const {
+  TPolygons& shape = glyph.Outline.Shape;
+  const TExtent extent = ExtentOf(shape);
+  glyph.Shifts = shared;
+  if (!(extent.Left < extent.Right)) return;
+
+  shape = MovePoints(shape, [&](TVector point) {
+    const double across = (point.X - extent.Left) / (extent.Right - extent.Left);
+    return TVector{point.X + std::lerp(shared.Left, shared.Right, across), point.Y};
+  });
+  const TSideShifts own = FitStems(shape, {FParams.Height, FGrowth.X});
+  const TVector back{-double(Round((own.Left + own.Right) / 2)), 0};
+  shape = MovePoints(shape, [&](TVector point) { return point + back; });
 }
 
 TOutline TGlyphSet::ScaledOutline(const TTypeface& typeface, TGlyphIndex index) const {
@@ -210,8 +221,8 @@ void TGlyphSet::Trim() {
 double TGlyphSet::Tracking(double xSpacing) const {
   if (!std::isfinite(xSpacing)) return 0;
   const double tracking = xSpacing * FParams.Height / kFontUnitHeight;
-  // Weight eats the room between letters; a caller who leaves them too little gets half of it back.
-  return tracking >= 0 && !IsSymbolic() ? std::max(tracking, FGrowth.X) : tracking;
+  // Weight eats the room between letters; it is given back to a caller who has not seen to that.
+  return tracking >= 0 && !IsSymbolic() ? std::max(tracking, 2 * FGrowth.X) : tracking;
 }
 
 double TGlyphSet::Advance(const TGlyph& glyph) const {
@@ -222,8 +233,7 @@ double TGlyphSet::Step(const TGlyph& left, const TGlyph& right, double tracking)
   double step = left.Outline.Advance + tracking;
   if (left.Index != kMissingGlyph && right.Index != kMissingGlyph)
     step += Typeface().Kerning(left.Index, right.Index) * FParams.Height * FParams.Aspect;
-  // It is the gap between the fitted shapes that is rounded, so no pair is more than half a pixel off its design.
-  return FWholeColumns ? Round(step + left.Shifts.Right - right.Shifts.Left) : step;
+  return step + left.Shifts.Right - right.Shifts.Left;
 }
 
 }  // namespace evo::text

@@ -51,6 +51,8 @@ class TGlyphSet {
   const TLineMetrics& Metrics() const { return FMetrics; }
   const TGlyphFilter& Filter() const { return FFilter; }
   bool OnWholeColumns() const { return FWholeColumns; }
+  /// Whether glyphs are fitted to the pixels one by one, and not to equal cells.
+  bool FitsProportionally() const { return FFitsStems && !IsFixedPitch(); }
   bool OnWholeRows() const { return FParams.Hinting != QFH_None; }
   size_t Bytes() const { return FShapeBytes + FImageBytes; }
 
@@ -68,11 +70,12 @@ class TGlyphSet {
   double Tracking(double xSpacing) const;
   /// The room that a glyph takes when nothing follows it.
   double Advance(const TGlyph& glyph) const;
-  /// From the origin of `left` to that of `right`.
+  /// From the origin of `left` to that of `right`, for the gap between their fitted shapes to be as designed.
   double Step(const TGlyph& left, const TGlyph& right, double tracking) const;
 
  private:
   const TTypeface& Typeface() const { return *FFont.Typeface; }
+  bool IsFixedPitch() const { return FFont.ImitatesFixedPitch || Typeface().IsFixedPitch(); }
   bool IsSymbolic() const { return (FParams.FaceFlags & ffSymbols) != 0; }
   bool FitsAutomatically() const { return OnWholeRows() && FParams.Hinting != QFH_Internal; }
 
@@ -80,7 +83,7 @@ class TGlyphSet {
   TLineMetrics MeasureLine();
   TGlyph& FindOrShape(wchar_t character);
   TGlyph Shape(wchar_t character);
-  void CentreInOwnCell(TGlyph& glyph) const;
+  void FitIntoCell(TGlyph& glyph, TSideShifts shared) const;
   TOutline ScaledOutline(const TTypeface& typeface, TGlyphIndex index) const;
   TGlyphImage Render(const TGlyph& glyph, TImageKey key) const;
 

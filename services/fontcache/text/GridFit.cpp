@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kSteepestFlat = 0.15;
 
+/// A glyph with more, like "%", has no room for a pixel each.
+constexpr size_t kMostStems = 3;
+
 // In ems.
 constexpr double kShortestEdge = 0.025;
 constexpr double kSameEdge = 0.014;
@@ -257,7 +260,7 @@ void FitHeights(TPolygons& shape, const TFitScale& scale, std::span<const TZone>
 
 TSideShifts FitStems(TPolygons& shape, const TFitScale& scale) {
   std::vector<TStem> stems = FindStems(FindEdges(shape, kHorizontal, scale.Size), scale.Size);
-  if (stems.empty()) return {};
+  if (stems.empty() || stems.size() > kMostStems) return {};
   SortByImportance(stems);
 
   // Each stem is placed from those before it, so it is the distances between them that are rounded.

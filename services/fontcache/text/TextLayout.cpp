@@ -9,9 +9,11 @@ namespace evo::text {
 namespace {
 
 constexpr wchar_t kEllipsis = 0x2026;
-constexpr int kSpacesInTab = 4;
+constexpr int kSpacesInTab = 8;
 /// Text fits a rectangle that was made from its measure, whatever rounding came between.
 constexpr double kFitTolerance = 0.01;
+/// Words are better too far apart than too close.
+constexpr double kWordGapBias = 0.3;
 
 bool IsLineBreak(wchar_t character) { return character == L'\r' || character == L'\n'; }
 
@@ -68,11 +70,20 @@ void TTextLayout::MakeCells() {
   SetLeads(FCells);
 }
 
+/// On whole pixels each gap is rounded by itself, so no pair is more than half a pixel off and a word is spelt with the
+/// same pixels wherever it stands. The two sides of a space are one gap.
 void TTextLayout::SetLeads(std::span<TCell> cells) const {
   const TGlyph* previous = nullptr;
+  double owed = 0;
   for (TCell& cell : cells) {
     if (!cell.Glyph) continue;
-    if (previous) cell.Lead = FGlyphs->Step(*previous, *cell.Glyph, FTracking) - FGlyphs->Advance(*previous);
+    if (previous) {
+      const double exact = FGlyphs->Step(*previous, *cell.Glyph, FTracking) + owed;
+      const double step = FGlyphs->OnWholeColumns() ? Round(exact) : exact;
+      const bool entersSpace = cell.Glyph->Ink.IsEmpty() && !previous->Ink.IsEmpty();
+      owed = entersSpace && FGlyphs->FitsProportionally() ? exact - step + kWordGapBias : 0;
+      cell.Lead = step - FGlyphs->Advance(*previous);
+    }
     previous = cell.Glyph;
   }
 }
@@ -130,7 +141,8 @@ TLine TTextLayout::TakeLine(size_t first) {
 
 TLine TTextLayout::WrappedLine(size_t first, size_t end) const {
   size_t contentEnd = end;
-  while (!Has(tfEditable) && contentEnd > first && IsSpace(contentEnd - 1)) --contentEnd;
+  const auto hangs = [&](size_t i) { return IsSpace(i) && (!Has(tfEditable) || FCells[i].X + FCells[i].Advance > FRoom); };
+  while (contentEnd > first && hangs(contentEnd - 1)) --contentEnd;
   return {first, end, contentEnd, true};
 }
 
