@@ -48,6 +48,16 @@ TEST(TextGallery, Presets) {
     AddText(sheet, preset->Name(), kSample, [&](TQuickFont& font) { font.SetName(preset->Name()); });
 }
 
+TEST(TextGallery, Alphabets) {
+  constexpr std::wstring_view kCharacters =
+      L"ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz\n"
+      L"!\"#$%&&'()*+,-./:;<=>?@[\\]^_{|}~ ÀÉÖßåçéñü Жыфα… -12.75 dB\n"
+      L"Center Multiply Offset Tension Subtract Spread Add Fine Pitch";
+  TGallerySheet sheet("text-alphabets", {470, 58}, 1);
+  for (const wchar_t* preset : {L"P_Tiny2", L"P_Small", L"P_Normal", L"P_NormalBold", L"P_Large"})
+    AddText(sheet, preset, kCharacters, [&](TQuickFont& font) { font.SetName(preset); });
+}
+
 TEST(TextGallery, HintingsAtEverySmallSize) {
   constexpr const wchar_t* kNames[] = {L"None", L"Default", L"Light", L"Internal", L"LCD"};
   for (const bool dark : {false, true}) {

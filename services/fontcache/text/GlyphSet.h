@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "classlib/Rounding.h"
 #include "services/fontcache/text/GlyphImage.h"
 #include "services/fontcache/text/GridFit.h"
 #include "services/fontcache/text/TypefaceStore.h"
@@ -15,6 +16,21 @@ namespace evo::text {
 
 /// Glyphs that do not stand on whole pixels are drawn at this many places within one.
 inline constexpr int kPhases = 4;
+
+/// The nearest place where a glyph can be drawn.
+struct TPhasedPosition {
+  explicit TPhasedPosition(double position) {
+    // The nudge keeps a position that lies between two phases on one side, whatever whole number is added to it.
+    const int phases = Floor(position * kPhases + 0.5001);
+    Phase = uint8_t(phases & (kPhases - 1));
+    Pixel = (phases - Phase) / kPhases;
+  }
+
+  double Value() const { return Pixel + double(Phase) / kPhases; }
+
+  int Pixel;
+  uint8_t Phase;
+};
 
 /// Which of a glyph's images is meant.
 struct TImageKey {
@@ -31,7 +47,7 @@ struct TGlyph {
   /// Of the finished shape; empty for a space.
   TExtent Ink;
   TSideShifts Shifts;
-  /// For kerning; `kMissingGlyph` when the glyph is not to be kerned.
+  /// For kerning; `kMissingGlyph` when the glyph keeps its distance whatever its neighbour.
   TGlyphIndex Index = kMissingGlyph;
   std::vector<std::pair<TImageKey, TGlyphImage>> Images;
 };

@@ -190,12 +190,12 @@ bool CompleteStem(TWarp& warp, const TStem& stem, double width, double growth) {
   return true;
 }
 
-/// Puts a stem's opening edge on the pixel boundary that keeps it nearest to `centre`, or failing that the next
-/// nearest.
+/// Puts a stem's opening edge on the pixel boundary that keeps it nearest to `centre` and leaves its neighbours room.
 void PlaceStem(TWarp& warp, const TStem& stem, double centre, double width, double growth) {
   const double wanted = centre - width / 2;
   const int nearest = Round(wanted);
-  for (const int start : {nearest, nearest + (wanted > nearest ? 1 : -1)}) {
+  const int towardWanted = wanted > nearest ? 1 : -1;
+  for (const int start : {nearest, nearest + towardWanted, nearest - towardWanted}) {
     const double opening = start + growth;
     const double closing = start + width - growth;
     if (closing <= opening || !warp.Allows(stem.Opening.Position, opening) ||
@@ -228,23 +228,36 @@ const TZone* ZoneOf(const TEdge& edge, std::span<const TZone> zones, double size
   return nearest;
 }
 
+/// Pins the edges that lie in a zone, from the bottom up.
+void PinToZones(TWarp& warp, std::span<const TEdge> edges, std::span<const TStem> bars, std::span<const TZone> zones,
+                const TFitScale& scale) {
+  for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge) {
+    const TZone* zone = ZoneOf(*edge, zones, scale.Size);
+    if (!zone) continue;
+    // Round letters overshoot their zone only once that comes to a pixel.
+    const double outward = edge->Outward(scale.Growth);
+    const double fitted = zone->FittedY + Round(edge->Position - zone->Y + outward) - outward;
+
+    // The dot of a tiny "i" leaves its zone sooner than melt into the stem.
+    const auto isCramped = [&](const TStem& bar) {
+      return bar.Opening.Position == edge->Position && !warp.IsPinnedNear(bar.Closing.Position) &&
+             !warp.Allows(bar.Closing.Position, fitted + FittedBarWidth(bar.Width(scale.Growth)) - 2 * scale.Growth);
+    };
+    if (std::ranges::none_of(bars, isCramped)) warp.Pin(edge->Position, fitted);
+  }
+}
+
 }  // namespace
 
 void FitHeights(TPolygons& shape, const TFitScale& scale, std::span<const TZone> zones) {
   const std::vector<TEdge> edges = FindEdges(shape, kVertical, scale.Size);
+  std::vector<TStem> bars = FindStems(edges, scale.Size);
   TWarp warp;
-  for (const TEdge& edge : edges) {
-    const TZone* zone = ZoneOf(edge, zones, scale.Size);
-    if (!zone) continue;
-    // Round letters overshoot their zone only once that comes to a pixel.
-    const double outward = edge.Outward(scale.Growth);
-    warp.Pin(edge.Position, zone->FittedY + Round(edge.Position - zone->Y + outward) - outward);
-  }
+  PinToZones(warp, edges, bars, zones, scale);
 
   TWarp zonesAlone;
   for (const TZone& zone : zones) zonesAlone.Pin(zone.Y, zone.FittedY);
 
-  std::vector<TStem> bars = FindStems(edges, scale.Size);
   SortByImportance(bars);
   const auto width = [&](const TStem& bar) { return FittedBarWidth(bar.Width(scale.Growth)); };
   std::erase_if(bars, [&](const TStem& bar) { return CompleteStem(warp, bar, width(bar), scale.Growth); });

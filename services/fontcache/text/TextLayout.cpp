@@ -28,6 +28,15 @@ bool TakesNoRoom(wchar_t character) {
 /// To the nearest pixel, and halves always one way, so that text looks the same wherever the origin is.
 double SnapDown(double position) { return Ceil(position - 0.5 - 1e-6); }
 
+/// Rounds the step between two glyphs, but not down where letters that are meant to stand apart would run together.
+double WholeStep(const TGlyph& left, const TGlyph& right, double step) {
+  constexpr double kVisibleGap = 0.45;
+  const double nearest = Round(step);
+  if (left.Index == kMissingGlyph || right.Index == kMissingGlyph) return nearest;
+  const double touching = left.Ink.Right - right.Ink.Left;
+  return step - touching >= kVisibleGap && nearest - touching < kVisibleGap ? nearest + 1 : nearest;
+}
+
 }  // namespace
 
 void TTextLayout::Arrange(TGlyphSet& glyphs, const TFontCacheTextRequest& request) {
@@ -70,7 +79,7 @@ void TTextLayout::MakeCells() {
   SetLeads(FCells);
 }
 
-/// On whole pixels each gap is rounded by itself, so no pair is more than half a pixel off and a word is spelt with the
+/// On whole pixels each gap is rounded by itself, so errors do not add up and a word is spelt with the
 /// same pixels wherever it stands. The two sides of a space are one gap.
 void TTextLayout::SetLeads(std::span<TCell> cells) const {
   const TGlyph* previous = nullptr;
@@ -79,7 +88,7 @@ void TTextLayout::SetLeads(std::span<TCell> cells) const {
     if (!cell.Glyph) continue;
     if (previous) {
       const double exact = FGlyphs->Step(*previous, *cell.Glyph, FTracking) + owed;
-      const double step = FGlyphs->OnWholeColumns() ? Round(exact) : exact;
+      const double step = FGlyphs->OnWholeColumns() ? WholeStep(*previous, *cell.Glyph, exact) : exact;
       const bool entersSpace = cell.Glyph->Ink.IsEmpty() && !previous->Ink.IsEmpty();
       owed = entersSpace && FGlyphs->FitsProportionally() ? exact - step + kWordGapBias : 0;
       cell.Lead = step - FGlyphs->Advance(*previous);
@@ -141,7 +150,9 @@ TLine TTextLayout::TakeLine(size_t first) {
 
 TLine TTextLayout::WrappedLine(size_t first, size_t end) const {
   size_t contentEnd = end;
-  const auto hangs = [&](size_t i) { return IsSpace(i) && (!Has(tfEditable) || FCells[i].X + FCells[i].Advance > FRoom); };
+  const auto hangs = [&](size_t i) {
+    return IsSpace(i) && (!Has(tfEditable) || FCells[i].X + FCells[i].Advance > FRoom);
+  };
   while (contentEnd > first && hangs(contentEnd - 1)) --contentEnd;
   return {first, end, contentEnd, true};
 }
@@ -220,12 +231,13 @@ TExtent TTextLayout::Underline(const TCell& cell) const {
   return {cell.X, thickness, cell.X + cell.Advance, 2 * thickness};
 }
 
-/// Relative to the start of the line's baseline.
-TExtent TTextLayout::InkOf(const TLine& line) const {
+/// As it is drawn when its baseline begins at `start`.
+TExtent TTextLayout::InkOf(const TLine& line, TVector start) const {
+  const double baseline = TPhasedPosition(start.Y).Value();
   TExtent ink;
   for (const TCell& cell : Cells(line)) {
-    if (cell.Glyph) ink.Include(cell.Glyph->Ink.Moved(cell.X, 0));
-    if (cell.Underlined) ink.Include(Underline(cell));
+    if (cell.Glyph) ink.Include(cell.Glyph->Ink.Moved(TPhasedPosition(start.X + cell.X).Value(), baseline));
+    if (cell.Underlined) ink.Include(Underline(cell).Moved(start.X, start.Y));
   }
   return ink;
 }
@@ -256,7 +268,7 @@ void TTextLayout::AlignVertically() {
     case tfVCenterUpper: top = centring(metrics.Ascent - metrics.CapHeight, Baseline(last)); break;
     case tfVCenterInk: {
       TExtent ink;
-      for (const TLine& line : Lines()) ink.Include(InkOf(line).Moved(0, Baseline(line)));
+      for (const TLine& line : Lines()) ink.Include(InkOf(line, {0, Baseline(line)}));
       top = ink.IsEmpty() ? centring(0, last.Top + metrics.Height) : centring(ink.Top, ink.Bottom);
       break;
     }
@@ -275,11 +287,11 @@ TExtent TTextLayout::LineBox() const {
 
 TExtent TTextLayout::InkBox() const {
   TExtent ink;
-  for (const TLine& line : Lines()) ink.Include(InkOf(line).Moved(line.Left, Baseline(line)));
+  for (const TLine& line : Lines()) ink.Include(InkOf(line, {line.Left, Baseline(line)}));
   if (ink.IsEmpty()) return TExtent{0, 0, 0, 0}.Moved(FLines.front().Left, Baseline(FLines.front()));
 
   // Fitted edges lie on pixel boundaries but for the last bits.
-  constexpr double kTrace = 1.0 / 128;
+  constexpr double kTrace = 1.0 / 1024;
   const TExtent pixels{double(Floor(ink.Left + kTrace)), double(Floor(ink.Top + kTrace)),
                        double(Ceil(ink.Right - kTrace)), double(Ceil(ink.Bottom - kTrace))};
   return pixels.Inflated(FGlyphs->Filter().Spread(), FGlyphs->Filter().Spread());

@@ -71,7 +71,7 @@ class TTextLayout {
   size_t FittingTailStart(const TLine& line, double room) const;
   void FillWidth(TLine& line);
 
-  TExtent InkOf(const TLine& line) const;
+  TExtent InkOf(const TLine& line, TVector start = {}) const;
   void AlignHorizontally(TLine& line) const;
   void AlignVertically();
 

@@ -89,18 +89,6 @@ class TTarget {
   int FHeight;
 };
 
-struct TPhasedPosition {
-  int Pixel;
-  uint8_t Phase;
-};
-
-TPhasedPosition Phased(double position) {
-  // The nudge keeps a position that lies between two phases on one side, whatever whole number is added to it.
-  const int phases = Floor(position * kPhases + 0.5001);
-  const int phase = phases & (kPhases - 1);
-  return {(phases - phase) / kPhases, uint8_t(phase)};
-}
-
 /// Draws one of the two masks of every glyph that can be seen.
 void DrawGlyphs(const TTextLayout& layout, TGlyphSet& glyphs, const TTarget& target, TMask TGlyphImage::*mask,
                 bool silhouette, const TTextPen& pen) {
@@ -110,8 +98,8 @@ void DrawGlyphs(const TTextLayout& layout, TGlyphSet& glyphs, const TTarget& tar
     for (const TCell& cell : layout.Cells(line)) {
       const double origin = line.Left + cell.X;
       if (!cell.Glyph || !target.Meets(cell.Glyph->Ink.Moved(origin, baseline).Inflated(spread, spread))) continue;
-      const TPhasedPosition x = Phased(origin);
-      const TPhasedPosition y = Phased(baseline);
+      const TPhasedPosition x(origin);
+      const TPhasedPosition y(baseline);
       target.Draw(glyphs.Image(*cell.Glyph, {x.Phase, y.Phase, silhouette}).*mask, x.Pixel, y.Pixel, pen);
     }
   }
