@@ -23,6 +23,7 @@
 #include "support/QuickTimers.h"
 #include "support/SysTools.h"
 #include "support/VistaUtil.h"
+#include "support/WinTools.h"
 #include "toolkit/AnimClock.h"
 
 namespace evo {
@@ -64,6 +65,7 @@ constexpr TUnit kUnits[] = {
 
     // Toolkit
     {InitAnimClock, FinalizeAnimClock},
+    {InitWinTools, nullptr},
 
     // Controls and widgets
 

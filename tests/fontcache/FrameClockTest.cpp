@@ -10,7 +10,7 @@
 #include "services/include/SharedAnimClock.h"
 #include "support/FontCacheLibrary.h"
 #include "support/QuickAnimTimers.h"
-#include "tests/kit/MessagePump.h"
+#include "tests/kit/Pump.h"
 
 namespace evo {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(FrameClock, ALateTickStandsForAllTheFramesItMissed) {
   FFirst.Action = [&, thread = GetCurrentThreadId()] { EXPECT_EQ(GetCurrentThreadId(), thread); };
   FClock->RegisterCallback(&FFirst.Method);
   Sleep(120);
-  ASSERT_TRUE(PumpUntil([&] { return FFirst.Calls == 1; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return FFirst.Calls == 1; }));
   EXPECT_GE(FClock->GetFrameTime(), 100);
   EXPECT_NEAR(FClock->GetElapsedFrames(), FClock->GetFrameTime() / 10.0, 0.5);
 }
@@ -80,15 +80,15 @@ TEST_F(FrameClock, TheTimeAWindowTookToAppearIsNotCharged) {
   Sleep(200);
   const ULONGLONG shownAt = GetTickCount64();
   FClock->NotifyShown();
-  ASSERT_TRUE(PumpUntil([&] { return FFirst.Calls == 1; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return FFirst.Calls == 1; }));
   EXPECT_LT(FClock->GetFrameTime(), GetTickCount64() - shownAt + 100);
 }
 
 TEST_F(FrameClock, GoesOnInsideACallbacksModalLoop) {
-  FFirst.Action = [&] { EXPECT_TRUE(PumpUntil([&] { return FSecond.Calls >= 3; })); };
+  FFirst.Action = [&] { EXPECT_TRUE(PumpSinglyUntil([&] { return FSecond.Calls >= 3; })); };
   FClock->RegisterCallback(&FFirst.Method);
   FClock->RegisterCallback(&FSecond.Method);
-  ASSERT_TRUE(PumpUntil([&] { return FFirst.Calls > 0; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return FFirst.Calls > 0; }));
   EXPECT_EQ(FFirst.Calls, 1);
 }
 
@@ -96,12 +96,12 @@ TEST_F(FrameClock, SlowCallbacksLeaveRoomForMessagesOfLowerPriority) {
   FClock->SetPeriod(10);
   FFirst.Action = [] { Sleep(30); };
   FClock->RegisterCallback(&FFirst.Method);
-  ASSERT_TRUE(PumpUntil([&] { return FFirst.Calls > 0; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return FFirst.Calls > 0; }));
 
   static bool hasFired;
   hasFired = false;
   const UINT_PTR windowTimer = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { hasFired = true; });
-  EXPECT_TRUE(PumpUntil([] { return hasFired; }));
+  EXPECT_TRUE(PumpSinglyUntil([] { return hasFired; }));
   KillTimer(nullptr, windowTimer);
 }
 
@@ -109,7 +109,7 @@ TEST_F(FrameClock, SleepsWhileNothingIsRegisteredAndWakesAgain) {
   FClock->SetPeriod(1);
   FFirst.Action = [&] { FClock->UnregisterCallbacksOf(&FFirst); };
   FClock->RegisterCallback(&FFirst.Method);
-  ASSERT_TRUE(PumpUntil([&] { return FFirst.Calls == 1; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return FFirst.Calls == 1; }));
 
   MSG tick;
   if (PeekMessageW(&tick, ClockWindow(), 0, 0, PM_REMOVE)) DispatchMessageW(&tick);
@@ -117,14 +117,14 @@ TEST_F(FrameClock, SleepsWhileNothingIsRegisteredAndWakesAgain) {
   EXPECT_FALSE(PeekMessageW(&tick, ClockWindow(), 0, 0, PM_NOREMOVE));
 
   FClock->RegisterCallback(&FFirst.Method);
-  EXPECT_TRUE(PumpUntil([&] { return FFirst.Calls == 2; }));
+  EXPECT_TRUE(PumpSinglyUntil([&] { return FFirst.Calls == 2; }));
 }
 
 TEST_F(FrameClock, ACallbackMayReleaseIt) {
   FFirst.Action = [&] { Release(); };
   FClock->RegisterCallback(&FFirst.Method);
   FClock->RegisterCallback(&FSecond.Method);
-  ASSERT_TRUE(PumpUntil([&] { return FFirst.Calls == 1; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return FFirst.Calls == 1; }));
   EXPECT_EQ(FSecond.Calls, 0);
 
   WNDCLASSW windowClass;
@@ -136,7 +136,7 @@ TEST_F(FrameClock, ReleasedFromAnotherThreadItLeavesNoWindowEither) {
   FClock->RegisterCallback(&FFirst.Method);
   ASSERT_NE(ClockWindow(), nullptr);
   std::thread([&] { Release(); }).join();
-  EXPECT_TRUE(PumpUntil([] { return ClockWindow() == nullptr; }));
+  EXPECT_TRUE(PumpSinglyUntil([] { return ClockWindow() == nullptr; }));
   EXPECT_EQ(FFirst.Calls, 0);
 }
 

@@ -15,14 +15,21 @@ constexpr int kMostMessages = 2000;
 TScript* RunningScript = nullptr;
 bool Stepping = false;
 
+/// False when no message waits.
+bool PumpOne() {
+  MSG message;
+  if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  return true;
+}
+
+void AwaitMessage() { MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT); }
+
 }  // namespace
 
 void PumpMessages() {
-  MSG message;
-  for (int count = 0; count < kMostMessages && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++count) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  for (int count = 0; count < kMostMessages && PumpOne();) ++count;
 }
 
 bool PumpUntil(const TCondition& condition) {
@@ -31,8 +38,17 @@ bool PumpUntil(const TCondition& condition) {
     PumpMessages();
     if (condition()) return true;
     if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
+    AwaitMessage();
   }
+}
+
+bool PumpSinglyUntil(const TCondition& condition) {
+  const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+  while (!condition()) {
+    if (GetTickCount64() > deadline) return false;
+    if (!PumpOne()) AwaitMessage();
+  }
+  return true;
 }
 
 // A timer's message is the last that a loop takes, so all earlier input has been handled when it fires.

@@ -16,6 +16,8 @@ void PumpMessages();
 
 /// Pumps until the condition holds. False when it still does not after a generous while.
 [[nodiscard]] bool PumpUntil(const TCondition& condition);
+/// The same, but stops at the very message that makes it hold, for a test that counts ticks.
+[[nodiscard]] bool PumpSinglyUntil(const TCondition& condition);
 
 /// Steps that run from inside whatever loop is pumping, each once its condition holds and the input of the step before
 /// it has been taken:

@@ -8,7 +8,7 @@
 
 #include "support/AutoRepeat.h"
 #include "support/SysTools.h"
-#include "tests/kit/MessagePump.h"
+#include "tests/kit/Pump.h"
 #include "tests/support/FakeCompositor.h"
 
 namespace evo {
@@ -59,7 +59,7 @@ TEST(QuickTimer, TicksOnTheThreadThatStartedItEvenAfterAnException) {
     throw std::runtime_error("from a handler");
   };
   const auto timer = StartTimer(1, handler, true);
-  EXPECT_TRUE(PumpUntil([&] { return ticks >= 3; }));
+  EXPECT_TRUE(PumpSinglyUntil([&] { return ticks >= 3; }));
 }
 
 TEST(QuickTimer, UnhandledTicksQueueUpUnlessTheyAreCoalesced) {
@@ -77,7 +77,7 @@ TEST(QuickTimer, ReportsTheTicksSkippedWhileItsHandlerBlocked) {
     if (skipped.size() == 1) BlockForTicks(10);
   };
   const auto timer = StartTimer(2, handler, true);
-  ASSERT_TRUE(PumpUntil([&] { return skipped.size() == 2; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return skipped.size() == 2; }));
   EXPECT_EQ(skipped[0], 0);
   EXPECT_GE(skipped[1], 3);
   EXPECT_EQ(timer->SkippedTicks(), 0);
@@ -128,7 +128,7 @@ TEST(QuickTimer, AHandlerMayFreeItsTimer) {
   timer->OnTimer = handler;
   timer->SetInterval(1);
   timer->SetEnabled(true);
-  ASSERT_TRUE(PumpUntil([&] { return !timer; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return !timer; }));
   EXPECT_EQ(std::ranges::count(TTraceableTimer::Memory, TTraceableTimer::kPattern),
             std::ssize(TTraceableTimer::Memory));
 }
@@ -157,7 +157,7 @@ TEST(QuickTimer, VideoModeAsksTheCompositorAtEachTickOnlyIfItKnowsTheRate) {
     timer->SetInterval(16);
     timer->SetEnabled(true);
 
-    ASSERT_TRUE(PumpUntil([&] { return ticks >= 4; }));
+    ASSERT_TRUE(PumpSinglyUntil([&] { return ticks >= 4; }));
     EXPECT_EQ(compositor.TimingQueries >= 4, rate != 0);
   }
 }
@@ -174,7 +174,7 @@ struct TRepeater {
 TEST(AutoRepeat, OnlyItsHolderStopsIt) {
   TRepeater holder, stranger;
   StartAutoRepeat(20, Bind<&TRepeater::Step>(&holder));
-  ASSERT_TRUE(PumpUntil([&] { return holder.Steps >= 3; }));
+  ASSERT_TRUE(PumpSinglyUntil([&] { return holder.Steps >= 3; }));
 
   EXPECT_FALSE(StopAutoRepeat(Bind<&TRepeater::Other>(&holder)));
   EXPECT_FALSE(StopAutoRepeat(Bind<&TRepeater::Step>(&stranger)));

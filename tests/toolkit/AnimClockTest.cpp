@@ -8,7 +8,7 @@
 #include "classlib/ScopeExit.h"
 #include "support/FontCacheLibrary.h"
 #include "tests/kit/ManualClock.h"
-#include "tests/kit/MessagePump.h"
+#include "tests/kit/Pump.h"
 
 namespace evo {
 namespace {
@@ -83,7 +83,7 @@ TEST(AnimClock, TheRealClockOutlivesAnException) {
   TAnimation animation;
   ASSERT_TRUE(RegisterAnimCallback(Bind<&TAnimation::Fail>(&animation)));
   RegisterAnimCallback(Bind<&TAnimation::Fade>(&animation));
-  EXPECT_TRUE(PumpUntil([&] { return animation.Fades == 3; }));
+  EXPECT_TRUE(PumpSinglyUntil([&] { return animation.Fades == 3; }));
   EXPECT_EQ(animation.Failures, 3);
   UnregisterAnimCallbacksOf(&animation);
 }
