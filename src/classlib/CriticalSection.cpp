@@ -18,6 +18,7 @@ class TSystemLock {
   TSystemLock() { InitializeCriticalSectionAndSpinCount(&FSection, kSpinCount); }
   ~TSystemLock() { DeleteCriticalSection(&FSection); }
   void lock() { EnterCriticalSection(&FSection); }
+  bool try_lock() { return TryEnterCriticalSection(&FSection); }
   void unlock() { LeaveCriticalSection(&FSection); }
 
  private:
@@ -41,6 +42,8 @@ TCriticalSection::TCriticalSection() {
 TCriticalSection::~TCriticalSection() { std::destroy_at(LockIn(FSystemLock)); }
 
 void TCriticalSection::Enter() { LockIn(FSystemLock)->lock(); }
+
+bool TCriticalSection::TryEnter() { return LockIn(FSystemLock)->try_lock(); }
 
 void TCriticalSection::Leave() { LockIn(FSystemLock)->unlock(); }
 

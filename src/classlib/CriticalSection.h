@@ -15,6 +15,8 @@ class TCriticalSection {
   TCriticalSection& operator=(const TCriticalSection&) = delete;
 
   void Enter();
+  /// Enters unless another thread holds the section, and answers whether it did.
+  bool TryEnter();
   void Leave();
 
  private:
