@@ -16,6 +16,8 @@
 #include "graphics/QuickFont_Util.h"
 #include "graphics/ScratchDIB.h"
 #include "graphics/VectorRenderers.h"
+#include "plugin/PlugHelper.h"
+#include "plugin/Random.h"
 #include "support/AutoRepeat.h"
 #include "support/DSP_IPP.h"
 #include "support/QZLibrary.h"
@@ -70,6 +72,8 @@ constexpr TUnit kUnits[] = {
     // Controls and widgets
 
     // Plug-in
+    {InitRandom, nullptr},
+    {InitPlugHelper, FinalizePlugHelper},
 };
 
 size_t StartedUnits = 0;

@@ -1,0 +1,58 @@
+// The road of a note: from the host's source voice, through the shaper, to an output voice and the live display.
+
+#pragma once
+
+#include "plugin/NoteDisplay.h"
+#include "plugin/VoiceShaper.h"
+#include "support/QuickLists.h"
+
+namespace evo {
+
+class TLFMsgHandler_MW;
+struct TNote;
+struct TOutputVoice;
+struct TPlugHost;
+
+/// The voice operations of one instance. They run one at a time, usually on the audio thread, and the host may call one
+/// from inside another. Notes and output voices are recycled, so that once warmed up only a note's display record is
+/// allocated. A note or output voice that is over stays safe to pass, and is ignored until it is reused.
+class TNoteRoad {
+ public:
+  TNoteRoad(TPlugHost& host, const TShaperSettings& settings, TLFMsgHandler_MW& queue);
+  ~TNoteRoad();
+
+  /// Until there is a display, no record is made and no message posted. No voice operation may run meanwhile.
+  void SetDisplay(TNoteDisplay* display) { FDisplay = display; }
+
+  /// Throws when memory runs out.
+  TNote& StartVoice(const TVoiceParams& source, int64_t sourceTag);
+  void ReleaseVoice(TNote& note);
+  void KillVoice(TNote& note);
+  int64_t VoiceEvent(TNote& note, int64_t id, int64_t value, int64_t flags);
+  /// Reshapes every output voice anew from its source. Never waits.
+  void HostTick();
+  /// A question for the release velocity may wait for the display lock.
+  int32_t OutputVoiceQuery(TOutputVoice& voice, int64_t type, TVoiceQuery* query, int64_t extra);
+  void OutputVoiceEnded(TOutputVoice& voice);
+
+ private:
+  TNote& AcquireVoiceGroup();
+  void Park(TNote& note);
+  void Finish(TNote& note);
+
+  float QueryFinePitch(const TNote& note);
+  void ApplyTargets(TOutputVoice& voice, TVisParams* record);
+  float ShapeRelease(const TOutputVoice& voice, float velocity);
+  bool Post(TPlugMessage msg, int64_t serial, TVisParams* record = nullptr);
+
+  TPlugHost& FHost;
+  TLFMsgHandler_MW& FQueue;
+  TNoteDisplay* FDisplay = nullptr;
+  TVoiceShaper FShaper;
+  TQuickGrowList<TNote> FNotes{/*keepOrder=*/true};
+};
+
+/// Empties a queue that nobody will read, and frees the display records in it.
+void DiscardPlugMessages(TLFMsgHandler_MW& queue);
+
+}  // namespace evo

@@ -1,0 +1,18 @@
+// The uniform random numbers behind Humanize. Any thread may draw; a draw never waits.
+
+#pragma once
+
+#include <span>
+
+namespace evo {
+
+/// Seeds the generator from the time, so that one session does not repeat another.
+void InitRandom();
+
+/// Fills the array with numbers in [0, 1), for the price of one atomic step.
+void DrawRandoms(std::span<double> numbers);
+
+/// One number in [0, 1).
+double DrawRandom();
+
+}  // namespace evo

@@ -1,0 +1,138 @@
+// The numbers and records that pass between the host and a plug-in instance. Their layouts are binary contracts.
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct HWND__;
+struct IStream;
+
+namespace evo {
+
+using TWindowHandle = HWND__*;
+
+/// What the host asks of an instance through TVantixPlug::HostRequest.
+enum THostRequest : int32_t {
+  hrShowEditor = 0,    ///< Value: the window to show the editor in, or 0 to hide it.
+  hrSizeLimits = 5,    ///< Index: a TSizeLimits to fill. Value: a TSizeStep to fill.
+  hrNavigateMenu = 23, ///< Index: a navigation code. Value: its amount.
+  hrProbe = 32,        ///< Always answered with 1.
+  hrSnapshot = 35,     ///< Value: a TSnapshot to paint the editor into.
+};
+
+/// What an instance asks of the host through TPlugHost::Dispatch.
+enum THostOpcode : int32_t {
+  hoNone = -1,
+  hoRunMenuItem = 0,   ///< Index: the parameter. Value: the item's number.
+  hoAnnounce = 13,     ///< The first call of every instance.
+  hoGetMenuItem = 18,  ///< Index: the parameter. Value: the item's number. Answers a THostMenuItem, or null after the last.
+  hoGetHostText = 29,  ///< Answers UTF-8 text.
+  hoReady = 33,        ///< Value: 1. The last call of an instance's construction.
+  hoGetMainWindow = 46,
+  hoIdle = 59,
+  hoGetPathManager = 71,
+  hoSideInputs = 72,
+  hoSideOutputs = 73,
+};
+
+/// The bits of TVantixPlug::ParamAccess's flag word.
+enum TParamFlag : uint32_t {
+  pfStore = 0x01,
+  pfFetch = 0x02,       ///< Ignored beside pfStore.
+  pfFromEditor = 0x04,  ///< Tells where a value comes from; changes nothing.
+  pfShow = 0x10,        ///< Show the value on the editor.
+  pfFraction = 0x20,    ///< The value is a fraction of kParamFractionOne of the parameter's range.
+};
+inline constexpr int32_t kParamFractionOne = 65536;
+
+/// The section of TVantixPlug::QueryName that holds the parameters' names.
+inline constexpr int32_t kParamNameSection = 0;
+
+#pragma pack(push, 1)
+struct TPlugInfo {
+  int32_t InterfaceVersion;
+  const char* LongName;
+  const char* ShortName;
+  int32_t Flags;
+  int32_t ParamCount;
+  int32_t HostFields[3];  ///< Only the host knows what these mean.
+  int32_t Reserved[32];   ///< Zero. The host may read on past the fields above.
+};
+#pragma pack(pop)
+static_assert(offsetof(TPlugInfo, LongName) == 4 && offsetof(TPlugInfo, ShortName) == 12 &&
+              offsetof(TPlugInfo, Flags) == 20 && offsetof(TPlugInfo, ParamCount) == 24 &&
+              offsetof(TPlugInfo, HostFields) == 28 && offsetof(TPlugInfo, Reserved) == 40);
+
+struct TVoiceLevels {
+  float Pan;       ///< -1..1
+  float Velocity;  ///< 0..1
+  float Pitch;     ///< In cents.
+  float ModX;      ///< -1..1
+  float ModY;      ///< -1..1
+};
+
+/// The parameters of a voice: as the note began, and as it sounds now.
+struct TVoiceParams {
+  TVoiceLevels Initial;
+  TVoiceLevels Current;
+};
+static_assert(sizeof(TVoiceParams) == 10 * sizeof(float));
+
+/// The answer of TPlugHost::CreateOutputVoice when the host has no voice to give.
+inline constexpr int64_t kNoOutputVoice = -1;
+
+enum TVoiceQueryType : int64_t {
+  vqReleaseVelocity = 4,  ///< The answer's 32 bits are those of a float in 0..1.
+  vqLevels = 7,           ///< The answer is in the TVoiceQuery.
+};
+
+/// Three cells of eight bytes.
+struct TVoiceQuery {
+  int64_t HostCell;
+  alignas(8) float Loudness;
+  alignas(8) float FinePitch;  ///< In cents.
+};
+static_assert(offsetof(TVoiceQuery, Loudness) == 8 && offsetof(TVoiceQuery, FinePitch) == 16 &&
+              sizeof(TVoiceQuery) == 24);
+
+enum THostMenuFlag : int32_t { hiDisabled = 0x1, hiChecked = 0x2 };
+
+struct THostMenuItem {
+  const char* Caption;  ///< UTF-8.
+  int32_t Flags;        ///< THostMenuFlag bits.
+};
+
+struct TSizeLimits {
+  int32_t MinWidth;
+  int32_t MinHeight;
+  int32_t MaxWidth;
+  int32_t MaxHeight;
+};
+
+struct TSizeStep {
+  int32_t X;
+  int32_t Y;
+};
+
+/// The host's buffer for a picture of the editor: blue, green and red bytes, rows bottom-up and unpadded.
+struct TSnapshot {
+  uint8_t* Pixels;
+  int32_t BufferWidth;
+  int32_t BufferHeight;
+  int32_t Reserved;
+  int32_t WidthWritten;  ///< The request is served only while this is 0.
+  int32_t HeightWritten;
+};
+static_assert(offsetof(TSnapshot, BufferWidth) == 8 && offsetof(TSnapshot, WidthWritten) == 20 &&
+              offsetof(TSnapshot, HeightWritten) == 24);
+
+/// Pointers and window handles travel in the 64-bit arguments and answers of requests.
+template <typename T>
+T* AsPointer(int64_t argument) {
+  return reinterpret_cast<T*>(argument);
+}
+
+inline int64_t AsArgument(const void* pointer) { return reinterpret_cast<int64_t>(pointer); }
+
+}  // namespace evo

@@ -1,0 +1,67 @@
+// The host object, as a plug-in instance sees it.
+
+#pragma once
+
+#include "plugin/VP_Def.h"
+
+namespace evo {
+
+struct TPlugHost;
+
+/// The host's table of operations, as far as the plug-in calls it.
+struct TPlugHostTable {
+  int64_t (*Dispatch)(TPlugHost*, int64_t tag, int32_t opcode, int64_t index, int64_t value);
+  void (*ParamEdited)(TPlugHost*, int64_t tag, int32_t index, int32_t value);
+  void (*ShowHint)(TPlugHost*, int64_t tag, const char* text);
+  void* Unused3To4[2];
+  void (*VoiceFinished)(TPlugHost*, int64_t voiceTag, int64_t zero);
+  int32_t (*QueryVoice)(TPlugHost*, int64_t voiceTag, int64_t type, TVoiceQuery* query, int64_t extra);
+  void (*LockHost)(TPlugHost*);
+  void (*UnlockHost)(TPlugHost*);
+  void* Unused9To37[29];
+  int64_t (*CreateOutputVoice)(TPlugHost*, TVoiceParams* params, int64_t zero, void* userData);
+  void (*ReleaseOutputVoice)(TPlugHost*, int64_t handle);
+  void (*KillOutputVoice)(TPlugHost*, int64_t handle);
+  int64_t (*OutputVoiceEvent)(TPlugHost*, int64_t handle, int64_t id, int64_t value, int64_t flags);
+};
+static_assert(offsetof(TPlugHostTable, VoiceFinished) == 5 * sizeof(void*) &&
+              offsetof(TPlugHostTable, UnlockHost) == 8 * sizeof(void*) &&
+              offsetof(TPlugHostTable, CreateOutputVoice) == 38 * sizeof(void*) &&
+              offsetof(TPlugHostTable, OutputVoiceEvent) == 41 * sizeof(void*));
+
+/// Belongs to the host and outlives every instance. A tag is the value that the instance was created with.
+struct TPlugHost {
+  const TPlugHostTable* Table;
+  int64_t Reserved;
+  TWindowHandle ApplicationWindow;
+
+  // On the user-interface thread.
+
+  int64_t Dispatch(int64_t tag, THostOpcode opcode, int64_t index = 0, int64_t value = 0) {
+    return Table->Dispatch(this, tag, opcode, index, value);
+  }
+  void ParamEdited(int64_t tag, int32_t index, int32_t value) { Table->ParamEdited(this, tag, index, value); }
+  void ShowHint(int64_t tag, const char* utf8) { Table->ShowHint(this, tag, utf8); }
+  /// Between the two, the host runs no voice operation.
+  void LockHost() { Table->LockHost(this); }
+  void UnlockHost() { Table->UnlockHost(this); }
+
+  // Inside a voice operation. The host may call the instance back before any of these returns.
+
+  void VoiceFinished(int64_t voiceTag) { Table->VoiceFinished(this, voiceTag, 0); }
+  int32_t QueryVoice(int64_t voiceTag, int64_t type, TVoiceQuery* query, int64_t extra = 0) {
+    return Table->QueryVoice(this, voiceTag, type, query, extra);
+  }
+  /// The host goes on reading the parameters until the voice ends. Answers its handle, or kNoOutputVoice.
+  int64_t CreateOutputVoice(TVoiceParams* params, void* userData) {
+    return Table->CreateOutputVoice(this, params, 0, userData);
+  }
+  void ReleaseOutputVoice(int64_t handle) { Table->ReleaseOutputVoice(this, handle); }
+  void KillOutputVoice(int64_t handle) { Table->KillOutputVoice(this, handle); }
+  int64_t OutputVoiceEvent(int64_t handle, int64_t id, int64_t value, int64_t flags) {
+    return Table->OutputVoiceEvent(this, handle, id, value, flags);
+  }
+};
+static_assert(offsetof(TPlugHost, Table) == 0 && offsetof(TPlugHost, ApplicationWindow) == 16);
+
+}  // namespace evo
