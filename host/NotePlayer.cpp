@@ -13,9 +13,9 @@ constexpr int kReleaseTicks = 4;
 
 /// Velocity, release, fine pitch, pan, Mod X, Mod Y: between them the notes visit the whole of each curve.
 constexpr TNoteValues kPattern[TNotePlayer::kPatternLength] = {
-    {0.80f, 0.50f, 0, 0.00f, 0.00f, 0.00f},      {0.20f, 0.25f, 200, -0.50f, 0.25f, -0.75f},
-    {0.50f, 0.75f, -300, 0.50f, 0.50f, 0.50f},   {0.10f, 0.10f, 700, -0.90f, 0.75f, -0.25f},
-    {0.65f, 0.60f, -700, 0.25f, -0.25f, 0.90f},  {0.30f, 0.90f, 50, -0.25f, -0.50f, 0.25f},
+    {0.80f, 0.50f, 0, 0.00f, 0.00f, 0.00f},       {0.20f, 0.25f, 200, -0.50f, 0.25f, -0.75f},
+    {0.50f, 0.75f, -300, 0.50f, 0.50f, 0.50f},    {0.10f, 0.10f, 700, -0.90f, 0.75f, -0.25f},
+    {0.65f, 0.60f, -700, 0.25f, -0.25f, 0.90f},   {0.30f, 0.90f, 50, -0.25f, -0.50f, 0.25f},
     {0.95f, 0.40f, -1000, 0.90f, -0.90f, -0.50f}, {0.40f, 0.30f, 1000, -0.75f, 0.90f, 0.75f},
 };
 

@@ -10,7 +10,8 @@ namespace evo {
 
 THostVoice& TStandInHost::StartNote(const TNoteValues& values) {
   const std::lock_guard lock(FAudioLock);
-  const auto idle = std::find_if(FVoices.begin(), FVoices.end(), [](const THostVoice& voice) { return !voice.Playing; });
+  const auto idle =
+      std::find_if(FVoices.begin(), FVoices.end(), [](const THostVoice& voice) { return !voice.Playing; });
   if (idle == FVoices.end()) throw EInvalidOperation("All voices are playing");
 
   const TVoiceLevels levels{values.Pan, values.Velocity, values.FinePitch, values.ModX, values.ModY};
@@ -45,7 +46,8 @@ void TStandInHost::Tick() {
 TNoteValues TStandInHost::OutputValues(const THostVoice& voice) {
   const std::lock_guard lock(FAudioLock);
   TVoiceQuery query{};
-  const auto release = std::bit_cast<float>(FPlug->OutputVoiceQuery(voice.OutputUserData, vqReleaseVelocity, &query, 0));
+  const auto release =
+      std::bit_cast<float>(FPlug->OutputVoiceQuery(voice.OutputUserData, vqReleaseVelocity, &query, 0));
   const TVoiceLevels& levels = voice.Output->Current;
   return {levels.Velocity, release, levels.Pitch, levels.Pan, levels.ModX, levels.ModY};
 }

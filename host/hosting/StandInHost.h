@@ -49,8 +49,8 @@ class TStandInHost : public THostObject {
   void EndOutput(THostVoice& voice);
   void Tick();
 
-  /// What an instrument behind the plug-in would play now. Asks the plug-in for the release velocity. The voice must have
-  /// an output.
+  /// What an instrument behind the plug-in would play now. Asks the plug-in for the release velocity. The voice must
+  /// have an output.
   TNoteValues OutputValues(const THostVoice& voice);
 
   int64_t TagOf(const THostVoice& voice) const { return &voice - FVoices.data(); }

@@ -10,8 +10,8 @@ extern "C" {
 /// The run-time library's entry point: it calls DllMain, and runs static constructors and destructors around it.
 BOOL WINAPI DllMainCRTStartup(HINSTANCE module, DWORD reason, void* reserved);
 
-/// When the process exits, its other threads have been killed wherever they stood, perhaps holding a lock, and DLLs that
-/// we use may be gone. So nothing is torn down then, not even by a static destructor.
+/// When the process exits, its other threads have been killed wherever they stood, perhaps holding a lock, and DLLs
+/// that we use may be gone. So nothing is torn down then, not even by a static destructor.
 BOOL WINAPI PlugEntryPoint(HINSTANCE module, DWORD reason, void* reserved) {
   const bool processIsExiting = reason == DLL_PROCESS_DETACH && reserved;
   return processIsExiting || DllMainCRTStartup(module, reason, reserved);

@@ -16,7 +16,8 @@ void AppendHostMenuItems(const TVantixPlug& plug, TMenuItem& menu, int paramInde
 
   TMenu* const parentMenu = menu.GetParentMenu();
   for (int number = 0;; ++number) {
-    const auto* offer = AsPointer<const THostMenuItem>(plug.Host().Dispatch(plug.Tag(), hoGetMenuItem, paramIndex, number));
+    const auto* offer =
+        AsPointer<const THostMenuItem>(plug.Host().Dispatch(plug.Tag(), hoGetMenuItem, paramIndex, number));
     if (!offer) return;
     TMenuItem* const item = parentMenu ? parentMenu->CreateMenuItem() : Create<TMenuItem>(&menu);
     item->SetCaption(FromUtf8(offer->Caption));

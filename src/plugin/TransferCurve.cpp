@@ -62,7 +62,9 @@ inline double TTransferCurve::FromPivot(float value, TValueRange range) const {
 
 /// The same distance after Tension, as a part of the longer side.
 inline double TTransferCurve::Bend(double fromPivot) const {
-  const auto riseLate = [this](double x) { return (std::exp(x * FTension.LnAbsTension1) - 1) * FTension.InvAbsTension; };
+  const auto riseLate = [this](double x) {
+    return (std::exp(x * FTension.LnAbsTension1) - 1) * FTension.InvAbsTension;
+  };
   double distance = std::abs(fromPivot) * FInvLongerSide;
   if (FTension.Tension > 0) distance = 1 - riseLate(1 - distance);
   if (FTension.Tension < 0) distance = riseLate(distance);

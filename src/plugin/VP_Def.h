@@ -14,19 +14,20 @@ using TWindowHandle = HWND__*;
 
 /// What the host asks of an instance through TVantixPlug::HostRequest.
 enum THostRequest : int32_t {
-  hrShowEditor = 0,    ///< Value: the window to show the editor in, or 0 to hide it.
-  hrSizeLimits = 5,    ///< Index: a TSizeLimits to fill. Value: a TSizeStep to fill.
-  hrNavigateMenu = 23, ///< Index: a navigation code. Value: its amount.
-  hrProbe = 32,        ///< Always answered with 1.
-  hrSnapshot = 35,     ///< Value: a TSnapshot to paint the editor into.
+  hrShowEditor = 0,     ///< Value: the window to show the editor in, or 0 to hide it.
+  hrSizeLimits = 5,     ///< Index: a TSizeLimits to fill. Value: a TSizeStep to fill.
+  hrNavigateMenu = 23,  ///< Index: a navigation code. Value: its amount.
+  hrProbe = 32,         ///< Always answered with 1.
+  hrSnapshot = 35,      ///< Value: a TSnapshot to paint the editor into.
 };
 
 /// What an instance asks of the host through TPlugHost::Dispatch.
 enum THostOpcode : int32_t {
   hoNone = -1,
-  hoRunMenuItem = 0,   ///< Index: the parameter. Value: the item's number.
-  hoAnnounce = 13,     ///< The first call of every instance.
-  hoGetMenuItem = 18,  ///< Index: the parameter. Value: the item's number. Answers a THostMenuItem, or null after the last.
+  hoRunMenuItem = 0,  ///< Index: the parameter. Value: the item's number.
+  hoAnnounce = 13,    ///< The first call of every instance.
+  hoGetMenuItem =
+      18,  ///< Index: the parameter. Value: the item's number. Answers a THostMenuItem, or null after the last.
   hoGetHostText = 29,  ///< Answers UTF-8 text.
   hoReady = 33,        ///< Value: 1. The last call of an instance's construction.
   hoGetMainWindow = 46,

@@ -1,4 +1,5 @@
-// What every plug-in built on the class library shares: its editor, its message queue and its ties to the host's windows.
+// What every plug-in built on the class library shares: its editor, its message queue and its ties to the host's
+// windows.
 
 #pragma once
 

@@ -1,0 +1,104 @@
+#include "tests/endtoend/HostProgram.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "classlib/FileStream.h"
+
+namespace evo {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Gives each test an empty working folder.
+class HostProgram : public testing::Test {
+ protected:
+  HostProgram() { fs::create_directory(Folder); }
+  ~HostProgram() override {
+    std::error_code ignored;
+    fs::remove_all(Folder, ignored);
+  }
+
+  TRun Start(const std::wstring& arguments) const { return RunHostProgram(arguments, Folder); }
+
+  void Write(const wchar_t* name, std::string_view content) const {
+    TFileStream(Folder / name, fmCreate).WriteBuffer(content.data(), content.size());
+  }
+
+  std::string Read(const wchar_t* name) const {
+    TFileStream file(Folder / name, fmOpenRead);
+    std::string content(file.Size(), '\0');
+    file.ReadBuffer(content.data(), content.size());
+    return content;
+  }
+
+  static void ExpectRaisedVelocities(const TRun& run, size_t notes) {
+    EXPECT_EQ(run.ExitCode, 0u);
+    ASSERT_EQ(run.Lines.size(), notes);
+    for (const std::string& line : run.Lines) {
+      float before, after;
+      ASSERT_EQ(std::sscanf(line.c_str(), "note %*d velocity %f -> %f", &before, &after), 2) << line;
+      EXPECT_NEAR(after, std::min(before + 0.5f, 1.0f), 1e-3) << line;
+    }
+  }
+
+  const fs::path Folder = fs::temp_directory_path() / (L"Sh\u00E4per " + std::to_wstring(GetCurrentProcessId()));
+};
+
+TEST_F(HostProgram, PrintsEachNoteBeforeAndAfter) { ExpectRaisedVelocities(Start(L"--notes 9 --set 2=4096"), 9); }
+
+TEST_F(HostProgram, KeepsSettingsInTheStateFile) {
+  EXPECT_EQ(Start(L"--notes 0 --set 2=4096 --state \u00E4.state").ExitCode, 0u);
+  EXPECT_EQ(Read(L"\u00E4.state").size(), 173u);
+  ExpectRaisedVelocities(Start(L"--state \u00E4.state --notes 2"), 2);
+}
+
+TEST_F(HostProgram, AFailedSaveLeavesTheOldState) {
+  Start(L"--notes 0 --state kept");
+  const std::string state = Read(L"kept");
+  const TFileStream inUse(Folder / L"kept", fmOpenRead);
+
+  const TRun run = Start(L"--notes 0 --set 2=1 --state kept");
+  EXPECT_EQ(run.ExitCode, 1u);
+  EXPECT_EQ(run.Lines, std::vector<std::string>{"EventShaperHost: Cannot save the state to \"kept\"."});
+  EXPECT_EQ(Read(L"kept"), state);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder), {}), 1);
+}
+
+TEST_F(HostProgram, SaysInOneLineWhatIsWrong) {
+  Write(L"letter.txt", "Dear Sir");
+  const std::pair<const wchar_t*, const char*> cases[] = {
+      {L"--loud", "Unknown option \"--loud\""},
+      {L"--notes", "--notes needs a value"},
+      {L"--notes -1", "not \"-1\""},
+      {L"--notes 99999999999", "not \"99999999999\""},
+      {L"--set 2", "INDEX=VALUE"},
+      {L"--set 2=1x", "INDEX=VALUE"},
+      {L"--set 36=0", "no parameter 36"},
+      {L"--set 2=8193", "Velocity - Offset goes from -8192 to 8192"},
+      {L"--state .", "Cannot open file \".\""},
+      {L"--state nowhere/state", "Cannot open file \"nowhere/state\""},
+      {L"--state letter.txt", "not a state"},
+      {L"--plugin letter.txt", "Cannot load \"letter.txt\""},
+      {L"--plugin C:/windows/system32/version.dll", "not a plug-in"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
+    SCOPED_TRACE(complaint);
+    const TRun run = Start(arguments);
+    EXPECT_NE(run.ExitCode, 0u);
+    ASSERT_EQ(run.Lines.size(), 1u);
+    EXPECT_NE(run.Lines[0].find(complaint), std::string::npos) << run.Lines[0];
+  }
+  EXPECT_EQ(Read(L"letter.txt"), "Dear Sir");
+}
+
+TEST_F(HostProgram, NotesAndStateWorkWithoutTheSignalProcessingLibrary) {
+  for (const wchar_t* name : {L"EventShaperHost.exe", kPlugFileName, L"SharedFontCache_x64.dll"}) {
+    ASSERT_TRUE(CopyFileW((ProductFolder() + name).c_str(), (Folder / name).c_str(), FALSE));
+  }
+  ExpectRaisedVelocities(RunHostProgram(L"--notes 2 --set 2=4096 --state s", Folder, Folder.wstring() + L'\\'), 2);
+  EXPECT_EQ(Read(L"s").size(), 173u);
+}
+
+}  // namespace
+}  // namespace evo

@@ -1,0 +1,42 @@
+// The built product, for the tests that go through it.
+
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "classlib/FileNames.h"
+#include "host/hosting/PlugLibrary.h"
+#include "tests/kit/RecordingHost.h"
+
+namespace evo {
+
+/// The folder in EVO_PLUGIN_DIR, or else that of the test program. Ends in a backslash.
+inline std::wstring ProductFolder() {
+  const wchar_t* const chosen = _wgetenv(L"EVO_PLUGIN_DIR");
+  std::wstring folder = chosen && *chosen ? chosen : ProgramFolder();
+  std::replace(folder.begin(), folder.end(), L'/', L'\\');
+  return AddBackslash(folder);
+}
+
+/// Loads the DLL afresh and makes one instance.
+class TLoadedPlugTest : public testing::Test {
+ protected:
+  using TCalls = TRecordingHost::TCalls;
+
+  TLoadedPlugTest() {
+    Host.Attach(*Plug);
+    Host.TakeCalls();
+  }
+
+  void Store(int index, int32_t value) { Plug->ParamAccess(index, value, pfStore); }
+  int32_t Fetch(int index) { return Plug->ParamAccess(index, 0, pfFetch); }
+
+  TPlugLibrary Library{ProductFolder() + kPlugFileName};
+  TRecordingHost Host;
+  TPlugPtr Plug = Library.CreateInstance(Host, 1);
+};
+
+}  // namespace evo
