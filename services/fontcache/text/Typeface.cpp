@@ -100,16 +100,14 @@ std::unique_ptr<TTypeface> TTypeface::FromFile(const std::wstring& path) {
 
 std::unique_ptr<TTypeface> TTypeface::Installed(const std::wstring& family) {
   std::unique_ptr<TTypeface> typeface(new TTypeface);
-  if (!typeface->Select(family) || !typeface->IsNamed(family)) return nullptr;
+  if (!typeface->Select(family)) return nullptr;
   return typeface;
 }
 
 std::unique_ptr<TTypeface> TTypeface::OfTheSystem() {
   NONCLIENTMETRICSW metrics{.cbSize = sizeof metrics};
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  std::unique_ptr<TTypeface> typeface(new TTypeface);
-  if (!typeface->Select(metrics.lfMessageFont.lfFaceName)) return nullptr;
-  return typeface;
+  return Installed(metrics.lfMessageFont.lfFaceName);
 }
 
 TGdiObject<HFONT> TTypeface::FontOfSize(int size) const {

@@ -20,8 +20,9 @@ inline constexpr TGlyphIndex kMissingGlyph = 0;
 
 class TTypeface {
  public:
-  /// The font of a file, known to this process only. These three answer null when there is no such outline font.
+  /// The font of a file, known to this process only. These three answer null when there is no outline font.
   static std::unique_ptr<TTypeface> FromFile(const std::wstring& path);
+  /// That family, or whichever Windows puts in its place.
   static std::unique_ptr<TTypeface> Installed(const std::wstring& family);
   /// Whatever Windows writes its messages in.
   static std::unique_ptr<TTypeface> OfTheSystem();
