@@ -5,12 +5,14 @@
 
 #include <emmintrin.h>
 
+#include <cstdint>
 #include <limits>
 
 namespace evo {
 
 /// To the nearest integer, ties to even.
 inline int Round(double value) { return _mm_cvtsd_si32(_mm_set_sd(value)); }
+inline int64_t Round64(double value) { return _mm_cvtsd_si64(_mm_set_sd(value)); }
 
 /// Toward minus infinity.
 inline int Floor(double value) {

@@ -8,6 +8,7 @@
 #include "classlib/Menus.h"
 #include "classlib/Screen.h"
 #include "classlib/WinControl.h"
+#include "controls/CommonQuickControls/InfiniteDrag.h"
 #include "graphics/CoverageCurves.h"
 #include "graphics/DIBmp/SharedImage.h"
 #include "graphics/ImageStrip.h"
@@ -27,6 +28,7 @@
 #include "support/VistaUtil.h"
 #include "support/WinTools.h"
 #include "toolkit/AnimClock.h"
+#include "toolkit/LookSettings.h"
 
 namespace evo {
 namespace {
@@ -70,6 +72,7 @@ constexpr TUnit kUnits[] = {
     {InitWinTools, nullptr},
 
     // Controls and widgets
+    {ReadHighVisibility, [] { EndInfiniteDrag(); }},
 
     // Plug-in
     {InitRandom, nullptr},

@@ -70,6 +70,10 @@ uint32_t ColorBlend(uint32_t first, uint32_t second, int weight) {
 
 int ColorLuma(uint32_t color) { return FineLuma(color) >> 16; }
 
+uint32_t ColorBrightenByLuma(uint32_t color, int amount) {
+  return ColorBrighten(color, static_cast<int>(MulDiv64(FineLuma(color), amount, 1 << 24)));
+}
+
 float ColorShadePair(uint32_t color, uint32_t& darker, uint32_t& lighter, int amount) {
   const float distance = static_cast<float>(int64_t{FineLuma(color)} * amount) * kLumaToUnit;
   darker = ColorBrighten(color, -Round(distance));

@@ -31,6 +31,8 @@ uint32_t ColorBlend(uint32_t first, uint32_t second, int weight);
 
 /// 0..255.
 int ColorLuma(uint32_t color);
+/// Brightens by `amount` × luma, the luma counted 0..1 and the product truncated. A negative amount darkens.
+uint32_t ColorBrightenByLuma(uint32_t color, int amount);
 /// Darkens and lightens by `amount` × luma, the luma counted 0..1, and answers that distance unrounded.
 float ColorShadePair(uint32_t color, uint32_t& darker, uint32_t& lighter, int amount);
 void ColorShadePairEx(uint32_t color, uint32_t& darker, uint32_t& lighter, int darkerAmount, int lighterAmount);

@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include "support/QuickRegistry.h"
 #include "toolkit/Hooks.h"
+#include "toolkit/QuickDispMetrics.h"
 
 namespace evo {
 namespace {
 
 int AnimationLevel = 2;
 bool TransparentMenus = true;
+bool HighVisibility = false;
 
 }  // namespace
 
@@ -22,6 +25,14 @@ bool MenuTransparency() { return TransparentMenus; }
 
 void SetMenuTransparency(bool on) {
   if (std::exchange(TransparentMenus, on) != on) CallHook(ToolkitHooks.MenuTransparencyChanged);
+}
+
+bool GlobalHighVisibility() { return HighVisibility; }
+
+void SetGlobalHighVisibility(bool on) { HighVisibility = on; }
+
+void ReadHighVisibility() {
+  HighVisibility = TQuickRegIniFile().ReadInteger(kSharedGuiSettingsKey, L"High Visibility", HighVisibility) != 0;
 }
 
 }  // namespace evo

@@ -1,4 +1,4 @@
-// The user's preferences for animation and transparency. The smoothing factor is with the animation clock.
+// The user's preferences for animation, transparency and contrast. The smoothing factor is with the animation clock.
 
 #pragma once
 
@@ -10,5 +10,11 @@ void SetFancyAnimations(int level);
 
 bool MenuTransparency();
 void SetMenuTransparency(bool on);
+
+/// Whether buttons and menus take their high-visibility look.
+bool GlobalHighVisibility();
+void SetGlobalHighVisibility(bool on);
+/// Takes it from the current user's settings, if they have it.
+void ReadHighVisibility();
 
 }  // namespace evo

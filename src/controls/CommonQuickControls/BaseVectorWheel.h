@@ -1,0 +1,94 @@
+// What the knob and the slider share: the drawing options, the ruler and the rail's colours.
+
+#pragma once
+
+#include <vector>
+
+#include "controls/CommonQuickControls/CustomWheel.h"
+
+namespace evo {
+
+enum TVectorWheelOption : uint8_t {
+  vwPointerOnCap,          ///< A knob with a gear still has its pointer on the cap.
+  vwFillRuler,             ///< The ticks within the fill take its colour.
+  vwReflection,            ///< A slider's handle has a reflection.
+  vwSnapRuler,             ///< A slider's ticks lie on whole pixels.
+  vwSnapHandle,            ///< So does its handle.
+  vwFillRail,              ///< A slider's rail shows the fill.
+  vwAutoRailColor,         ///< The rail is a shade darker than the parent's background.
+  vwAutoGearOutColor,      ///< A knob's outline stands out from whatever lies behind it.
+  vwRaiseCap,              ///< A cap larger than the knob sinks to its size at full glow.
+  vwAltRulerPan,           ///< Panning a slider's ruler leaves the rail in the middle.
+  vwPointerWithGearColor,  ///< A knob's line pointer takes the gear's colour.
+};
+using TVectorWheelOptions = TSet<TVectorWheelOption>;
+
+/// One tick of the ruler.
+struct TRulerStep {
+  bool IsBig() const { return Size < 0; }
+
+  /// From 0 to 1 along the range.
+  float Position = 0;
+  /// Negative for a big tick. The magnitude is a factor on the tick's length.
+  float Size = 1;
+};
+
+class TBaseVectorWheel : public TCustomWheel {
+ public:
+  TVectorWheelOptions VectorOptions() const { return FVectorOptions; }
+  void SetVectorOptions(TVectorWheelOptions options) { Restyle(FVectorOptions, options); }
+
+  /// The big intervals of the ruler, and the small ones in each. With neither there is no ruler.
+  int RulerBigSteps() const { return FRulerBigSteps; }
+  int RulerSmallSteps() const { return FRulerSmallSteps; }
+  void SetRulerBigSteps(int steps) { SetRulerSteps(steps, FRulerSmallSteps); }
+  void SetRulerSmallSteps(int steps) { SetRulerSteps(FRulerBigSteps, steps); }
+  void SetRulerSteps(int bigSteps, int smallSteps);
+  /// By position. Empty until the control has been loaded or its steps have been set.
+  const std::vector<TRulerStep>& RulerSteps() const { return FRulerSteps; }
+
+  TColor RailColor() const { return FRailColor; }
+  virtual void SetRailColor(TColor color) { Restyle(FRailColor, color); }
+  /// Whether a description of the control needs its rail colour.
+  bool IsRailColorStored() const { return !FVectorOptions.Has(vwAutoRailColor); }
+  TColor RailRingColor() const { return FRailRingColor; }
+  virtual void SetRailRingColor(TColor color) { Restyle(FRailRingColor, color); }
+
+  void SetPauses(std::vector<int> values) override;
+
+  /// Works out again what follows from the size, the pauses and the styles. It runs after construction, loading, a
+  /// resize and new pauses; whoever changes a style that paints further out calls it too.
+  virtual void UpdateGeometry() {}
+
+ protected:
+  explicit TBaseVectorWheel(TComponent* owner) : TCustomWheel(owner) {}
+
+  /// The setter of a property that only changes the picture.
+  template <class T>
+  void Restyle(T& field, T value) {
+    field = value;
+    Invalidate();
+  }
+
+  /// Takes the pauses from the ruler, if the options ask for that.
+  virtual void UpdateRulerPauses();
+
+  void AfterConstruction() override;
+  /// Builds the ruler and updates the geometry.
+  void Loaded() override;
+  void Resize() override;
+  void ParentColorChanged(TColor parentColor) override;
+
+ private:
+  void BuildRulerTicks();
+  void RulerTicksToPauses(bool bigOnly);
+
+  TVectorWheelOptions FVectorOptions;
+  int FRulerBigSteps = 8;
+  int FRulerSmallSteps = 4;
+  TColor FRailColor = 0;
+  TColor FRailRingColor = 0;
+  std::vector<TRulerStep> FRulerSteps;
+};
+
+}  // namespace evo
