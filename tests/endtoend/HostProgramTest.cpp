@@ -32,6 +32,13 @@ class HostProgram : public testing::Test {
     return content;
   }
 
+  /// Runs a copy of the program in the working folder, with only these DLLs beside it.
+  TRun StartCopy(std::vector<std::wstring> files, const std::wstring& arguments) const {
+    files.push_back(L"EventShaperHost.exe");
+    for (const std::wstring& name : files) fs::copy_file(ProductFolder() + name, Folder / name);
+    return RunHostProgram(arguments, Folder, Folder.wstring() + L'\\');
+  }
+
   static void ExpectRaisedVelocities(const TRun& run, size_t notes) {
     EXPECT_EQ(run.ExitCode, 0u);
     ASSERT_EQ(run.Lines.size(), notes);
@@ -93,11 +100,15 @@ TEST_F(HostProgram, SaysInOneLineWhatIsWrong) {
 }
 
 TEST_F(HostProgram, NotesAndStateWorkWithoutTheSignalProcessingLibrary) {
-  for (const wchar_t* name : {L"EventShaperHost.exe", kPlugFileName, L"SharedFontCache_x64.dll"}) {
-    ASSERT_TRUE(CopyFileW((ProductFolder() + name).c_str(), (Folder / name).c_str(), FALSE));
-  }
-  ExpectRaisedVelocities(RunHostProgram(L"--notes 2 --set 2=4096 --state s", Folder, Folder.wstring() + L'\\'), 2);
+  ExpectRaisedVelocities(StartCopy({kPlugFileName, L"SharedFontCache_x64.dll"}, L"--notes 2 --set 2=4096 --state s"),
+                         2);
   EXPECT_EQ(Read(L"s").size(), 173u);
+}
+
+// A plug-in that missed its font cache would wait in a message box until the test runs out of time.
+TEST_F(HostProgram, ThePlugInFindsItsLibrariesInItsOwnFolder) {
+  ExpectRaisedVelocities(StartCopy({}, L"--notes 1 --set 2=4096 --plugin \"" + ProductFolder() + kPlugFileName + L'"'),
+                         1);
 }
 
 }  // namespace
