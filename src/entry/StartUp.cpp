@@ -29,6 +29,7 @@
 #include "support/WinTools.h"
 #include "toolkit/AnimClock.h"
 #include "toolkit/LookSettings.h"
+#include "widgets/QuickPopup/MenuProp.h"
 
 namespace evo {
 namespace {
@@ -72,6 +73,7 @@ constexpr TUnit kUnits[] = {
     {InitWinTools, nullptr},
 
     // Controls and widgets
+    {InitMenuProp, FinalizeMenuProp},
     {ReadHighVisibility, [] { EndInfiniteDrag(); }},
 
     // Plug-in
