@@ -14,5 +14,7 @@ inline constexpr TCursor crStepLeft = 200;
 inline constexpr TCursor crStepRight = 201;
 inline constexpr TCursor crStepUp = 202;
 inline constexpr TCursor crStepDown = 203;
+/// Where a press collapses a panel or expands it.
+inline constexpr TCursor crCollapse = 207;
 
 }  // namespace evo
