@@ -79,6 +79,37 @@ TEST_F(Forms, ClosingHidesOrFreesLater) {
   EXPECT_TRUE(PumpUntil([&] { return !form; }));
 }
 
+TEST_F(Forms, AFormInsideAnotherSharesItsFocus) {
+  auto* inner = Add<TForm>(Form.get(), Bounds(10, 10, 100, 60));
+  auto* field = Add<TWindowProbe>(inner, Bounds(0, 0, 50, 20));
+  inner->Show();
+  Host.Embed(*Form);
+  inner->FocusControl(field);
+  EXPECT_TRUE(field->Focused());
+  EXPECT_EQ(Form->ActiveControl(), field);
+  EXPECT_EQ(GetParentForm(field, false), inner);
+
+  inner->SetActiveControl(nullptr);
+  EXPECT_TRUE(inner->Focused());
+  EXPECT_EQ(inner->ActiveControl(), nullptr);
+  EXPECT_EQ(Form->ActiveControl(), inner);
+}
+
+TEST_F(Forms, AModalLoopTakesTheHintFromUnderThePointer) {
+  const bool updated = Application().UpdatesHintWhenIdle();
+  const TScopeExit restore([updated] { Application().SetUpdatesHintWhenIdle(updated); });
+  Application().SetUpdatesHintWhenIdle(true);
+  Application().SetHint(L"");
+  Form->SetHint(L"|Of the form");
+  auto* plain = Add(Form.get(), Bounds(0, 0, 50, 20));
+
+  TScript script;
+  script.Then([&] { MoveMouse(CenterOf(*plain)); });
+  script.When([] { return Application().Hint() == L"|Of the form"; }, [&] { Form->Close(); });
+  Form->ShowModal();
+  EXPECT_EQ(Application().HintControl(), Form.get());
+}
+
 TEST_F(Forms, TheWindowStateFollowsBothWays) {
   Form->SetBoundsRect(Bounds(10, 20, 200, 100));
   Form->SetWindowState(wsMaximized);

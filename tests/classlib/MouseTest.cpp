@@ -118,9 +118,9 @@ TEST_F(Mouse, AControlMayBeDestroyedByItsOwnHandlerWithItsParents) {
 }
 
 TEST_F(Mouse, XButtonsCarryTheKeysAndNeitherCaptureNorClick) {
-  MoveMouse(CenterOf(*Button));
   {
     const THeldKey shift(VK_SHIFT);
+    MoveMouse(CenterOf(*Button));
     PressMouse(mbX1);
   }
   EXPECT_EQ(Button->LastShift, TShiftState{ssShift});

@@ -1,5 +1,7 @@
 #include "tests/kit/RealInput.h"
 
+#include <vector>
+
 #include "classlib/Control.h"
 #include "tests/kit/Pump.h"
 
@@ -22,7 +24,28 @@ constexpr TButtonCodes kButtons[] = {
 /// The system tells a double click by the presses' time stamps. With stamps of our own, the machine's load has no say.
 DWORD PressTime = 0;
 
+/// The Shift, Ctrl and Alt keys that are being held.
+std::vector<INPUT> HeldModifiers;
+
+// When the focus or the pointer enters a window, Wine takes the modifiers over from the display's own keyboard, where
+// nobody holds them. So let that happen first, and then press them again, as a repeating key would.
+void SettleModifiers() {
+  GetPixel(TClientDC(), 0, 0);  // A round trip to the display, after which its events have arrived.
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+  for (INPUT& press : HeldModifiers) {
+    if (GetAsyncKeyState(press.ki.wVk) >= 0) SendInput(1, &press, sizeof press);
+  }
+}
+
+void NoteModifier(const INPUT& input) {
+  if (input.type != INPUT_KEYBOARD || input.ki.wVk < VK_SHIFT || input.ki.wVk > VK_MENU) return;
+  std::erase_if(HeldModifiers, [&](const INPUT& press) { return press.ki.wVk == input.ki.wVk; });
+  if (!(input.ki.dwFlags & KEYEVENTF_KEYUP)) HeldModifiers.push_back(input);
+}
+
 void Send(INPUT input) {
+  SettleModifiers();
+  NoteModifier(input);
   SendInput(1, &input, sizeof input);
   if (!TScript::InStep()) PumpMessages();
 }

@@ -15,6 +15,8 @@ namespace {
 using detail::Grown;
 using detail::Shrunk;
 
+constexpr TAnchors kFixedAnchors{akLeft, akTop};
+
 struct TSpan {
   int Start;
   int End;
@@ -167,7 +169,7 @@ void TControl::UpdateAnchorRule() {
 }
 
 TRect TControl::AnchoredBounds(TSize parentSize) const {
-  if (FAnchors == TAnchors{akLeft, akTop}) return FBounds;
+  if (FAnchors == kFixedAnchors) return FBounds;
   const auto& [placed, oldSize] = FAnchorRule;
   const TSpan x = AnchoredSpan({placed.Left, placed.Right}, Width(), parentSize.Width - oldSize.Width,
                                FAnchors.Has(akLeft), FAnchors.Has(akRight));
@@ -279,6 +281,11 @@ void TWinControl::Realign() {
 void TWinControl::AdjustClientRect(TRect& rect) const { rect = Shrunk(rect, FPadding); }
 
 void TWinControl::AlignControls() {
+  const auto isPlaced = [](const TControl* child) {
+    return child->FAlign != alNone || child->FAnchors != kFixedAnchors;
+  };
+  if (std::ranges::none_of(FGraphicControls, isPlaced) && std::ranges::none_of(FWinControls, isPlaced)) return;
+
   const TWatch alive(this);
   TRect room = ClientRect();
   ForEachChild([size = room.Size()](TControl& child) {

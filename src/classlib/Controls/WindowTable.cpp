@@ -6,7 +6,6 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/Graphics.h"
-#include "classlib/ScopeExit.h"
 
 namespace evo {
 namespace {
