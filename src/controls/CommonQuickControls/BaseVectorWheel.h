@@ -70,6 +70,9 @@ class TBaseVectorWheel : public TCustomWheel {
     Invalidate();
   }
 
+  /// What the control stands on.
+  TColor BackgroundColor() const;
+
   /// Takes the pauses from the ruler, if the options ask for that.
   virtual void UpdateRulerPauses();
 

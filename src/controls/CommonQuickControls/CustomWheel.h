@@ -108,7 +108,7 @@ class TCustomWheel : public TCustomSelector {
   /// From 0 to 1, on its way to `DisplayTarget`.
   double Position() const { return FPosition; }
   double DisplayTarget() const { return PositionOf(Value()); }
-  double PositionOf(int value) const { return (double(value) - Min()) * FInvRangeDisplay; }
+  double PositionOf(int64_t value) const { return (double(value) - Min()) * FInvRangeDisplay; }
   /// From 0 to 1.
   float Glow() const { return FGlow; }
   bool Pressed() const { return FPressed; }
@@ -198,24 +198,35 @@ class TCustomWheel : public TCustomSelector {
   int FStartValue = kNoValue;
 
  private:
+  /// A movement along the drag axis and across it. Up and right are positive.
+  struct TDragStep {
+    double Along = 0;
+    double Across = 0;
+  };
+
   // WheelValues.cpp
   void SetValueWrapped(int64_t value, bool notify, bool allowSmooth);
+  std::optional<int> NextPause(bool upward) const;
   int64_t StepSize(int64_t steps) const;
   double UnitsPerValue() const;
   double DragPosOf(int value) const;
   double PauseLength() const;
   double WithoutPauses(double dragPos) const;
   void BeginLinkedMove();
-  void MoveLinkedBy(double along, double across, TShiftState shift);
+  void MoveLinkedBy(TDragStep step, TShiftState shift);
+  TDragStep OnDragAxes(double rightward, double upward) const;
+  /// A pen or a finger has no key for a fine drag: it strays sideways instead, unless that moves a linked wheel.
+  double SidewaysGain(double travel, double halvingTravel) const;
   bool OwesRelease() const;
   void DelayedReleaseTick(TObject* sender);
 
   // WheelMouse.cpp
   bool IsResetClick(TMouseButton button, TShiftState shift) const;
   void ResetByClick(TMouseButton button, TShiftState shift, int x, int y);
-  bool JumpToPoint(int x, int y);
-  void BeginMouseGesture(TMouseButton button, TShiftState shift, TPoint point);
-  void BeginRepeat(bool byXButton);
+  void JumpTo(int value, int x, int y);
+  void BeginMouseGesture(TMouseButton button, TShiftState shift, TPoint point, bool afterJump);
+  void ChooseRepeatCount(TMouseButton button, TShiftState shift);
+  void BeginRepeat(TDragState state);
   void BeginMouseDrag();
   void FollowMouseDrag(TShiftState shift);
   void EndMouseGesture(TShiftState shift);
@@ -234,6 +245,7 @@ class TCustomWheel : public TCustomSelector {
   void SmoothTick();
   void StopSmoothing();
   void GlowTick();
+  bool PressHoldsGlow() const;
   void RaiseGlow();
   void LowerGlow();
   void SettleGlow();

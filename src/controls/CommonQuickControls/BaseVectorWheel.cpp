@@ -1,0 +1,83 @@
+#include "controls/CommonQuickControls/BaseVectorWheel.h"
+
+#include <algorithm>
+
+#include "classlib/Colors.h"
+#include "support/ColorTools.h"
+#include "toolkit/ControlTools.h"
+
+namespace evo {
+namespace {
+
+constexpr int kAutoRailShade = -8;
+
+}  // namespace
+
+void TBaseVectorWheel::AfterConstruction() {
+  TCustomWheel::AfterConstruction();
+  UpdateGeometry();
+}
+
+void TBaseVectorWheel::Loaded() {
+  TCustomWheel::Loaded();
+  BuildRulerTicks();
+  UpdateGeometry();
+}
+
+void TBaseVectorWheel::Resize() {
+  const TWatch alive(this);
+  TCustomWheel::Resize();
+  if (alive) UpdateGeometry();
+}
+
+void TBaseVectorWheel::SetPauses(std::vector<int> values) {
+  TCustomWheel::SetPauses(std::move(values));
+  UpdateGeometry();
+}
+
+void TBaseVectorWheel::ParentColorChanged(TColor parentColor) {
+  TCustomWheel::ParentColorChanged(parentColor);
+  if (FVectorOptions.Has(vwAutoRailColor)) SetRailColor(ColorBrightenByLuma(BackgroundColor(), kAutoRailShade));
+}
+
+TColor TBaseVectorWheel::BackgroundColor() const { return Parent() ? ColorToRGB(GetParentBackColor(this)) : clBlack; }
+
+// The ruler
+
+void TBaseVectorWheel::SetRulerSteps(int bigSteps, int smallSteps) {
+  FRulerBigSteps = bigSteps;
+  FRulerSmallSteps = smallSteps;
+  BuildRulerTicks();
+}
+
+void TBaseVectorWheel::BuildRulerTicks() {
+  FRulerSteps.clear();
+  if (FRulerBigSteps > 0 || FRulerSmallSteps > 0) {
+    const int perBigStep = std::max(FRulerSmallSteps, 1);
+    const int intervals = perBigStep * std::max(FRulerBigSteps, 1);
+    for (int tick = 0; tick <= intervals; ++tick) {
+      const bool big = FRulerBigSteps > 0 && tick % perBigStep == 0;
+      FRulerSteps.push_back({float(tick) / float(intervals), big ? -1.0f : 1.0f});
+    }
+  }
+  UpdateRulerPauses();
+}
+
+void TBaseVectorWheel::UpdateRulerPauses() {
+  if (Options().HasAny({wwRulerPauses, wwRulerPauses_Small})) RulerTicksToPauses(!Options().Has(wwRulerPauses_Small));
+  Invalidate();
+}
+
+// A tick that supplies a pause moves onto its whole value. The ends of a bounded range stop a drag anyway.
+void TBaseVectorWheel::RulerTicksToPauses(bool bigOnly) {
+  std::vector<int> pauses;
+  for (TRulerStep& tick : FRulerSteps) {
+    if (bigOnly && !tick.IsBig()) continue;
+    const int64_t value = Min() + Round64(tick.Position * double(DisplayRange()));
+    tick.Position = float(PositionOf(value));
+    if ((value > Min() || Options().Has(wwEndless)) && value < Max()) pauses.push_back(int(value));
+  }
+  SetPauses(std::move(pauses));
+}
+
+}  // namespace evo

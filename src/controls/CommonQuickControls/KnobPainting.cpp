@@ -1,0 +1,7 @@
+#include "controls/CommonQuickControls/VectorWheel.h"
+
+namespace evo {
+
+void TVectorWheel::Paint() {}
+
+}  // namespace evo

@@ -1,0 +1,148 @@
+// The knob's geometry, its answers to the mouse, and the colours that it derives.
+
+#include "controls/CommonQuickControls/VectorWheel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "classlib/ScopeExit.h"
+#include "graphics/ScratchDIB.h"
+#include "support/ColorTools.h"
+#include "support/RectTools.h"
+#include "toolkit/ControlTools.h"
+
+namespace evo {
+namespace {
+
+constexpr TColor kOpaque = 0xFF000000;
+constexpr int kMaxDentCount = 28;
+constexpr int kLeastZoneDepth = 4;
+
+constexpr int WithParityOf(int size, int model) { return (size & ~1) | (model & 1); }
+
+}  // namespace
+
+TVectorWheel::TVectorWheel(TComponent* owner) : TBaseVectorWheel(owner) {
+  SetQuickFlags(QuickFlags() + qfNoDC + qfTransparent);
+  SetColor(kDefaultBodyColor);
+  SetRailRingColor(clNone);
+}
+
+void TVectorWheel::SetDentCount(int count) {
+  Restyle(FDentCount, TVectorWheelDentCount(std::clamp(count, 1, kMaxDentCount)));
+}
+
+// Geometry
+
+TFillArc TVectorWheel::GetFillArc(double position, float halfWidth) const {
+  const float angle = AngleAt(position);
+  if (Options().Has(wwEndless) && FStartAngle == FEndAngle) return {angle - halfWidth, angle + halfWidth};
+  if (Options().Has(wwCentered)) return {AngleAt(0.5), angle};
+  if (Options().Has(wwRight)) return {angle, AngleAt(1)};
+  return {FStartAngle, angle};
+}
+
+TKnobCircle TVectorWheel::KnobCentre() const {
+  const float radius = float(std::min(Width(), Height()) - 1) / 2;
+  return {{float(Width() - 1) / 2, radius}, radius};
+}
+
+void TVectorWheel::MeasureOutside() {
+  const TRect previous = std::exchange(FOutsideRect, GetLocalRect(this));
+  {
+    const TScratchDIB onePixel(0, 0, skMemoryOnly);
+    const TPaintScope painting(*QuickCanvas(), *onePixel);
+    const TScopedValue measuring(FMeasuring, true);
+    Paint();
+  }
+  if (FOutsideRect == previous || !Parent()) return;
+  InvalidatePaintListOfParent(this);
+  if (!Visible()) return;
+  InvalidateAreaInHost(Parent(), RectMoved(previous, BoundsRect().TopLeft()));
+  InvalidateOutsideRect(this);
+}
+
+void TVectorWheel::Resize() {
+  if (VectorOptions().Has(vwRaiseCap)) {
+    const int capWidth = std::max(Round(float(Width()) * FCapSize), 1);
+    FDentSize = float(capWidth - Width()) / float(capWidth);
+  }
+  TBaseVectorWheel::Resize();
+}
+
+// A knob that has a middle pixel keeps one, and one that has none gets none.
+void TVectorWheel::ChangeScale(int multiplier, int divisor) {
+  const int oldWidth = Width();
+  TBaseVectorWheel::ChangeScale(multiplier, divisor);
+  if (Width() == WithParityOf(Width(), oldWidth)) return;
+  SetBoundsWhileAligning(this, Left(), Top(), WithParityOf(Width(), oldWidth), WithParityOf(Height(), oldWidth));
+}
+
+// Input
+
+bool TVectorWheel::HitTest(TPoint point) {
+  if (!PreciseHitTest()) return TBaseVectorWheel::HitTest(point);
+  const auto [centre, radius] = KnobCentre();
+  const float dx = std::max(std::abs(float(point.X) - centre.X) - float(HotSideX()), 0.0f);
+  const float dy = std::max(std::abs(float(point.Y) - centre.Y) - float(HotSideY()), 0.0f);
+  return Solid() && std::hypot(dx, dy) <= radius + 1;
+}
+
+std::optional<TCustomWheel::TPointedValue> TVectorWheel::ValueAtPoint(int x, int y) {
+  if (Options().Has(wwNoRightClick)) return {};
+  const TPointF centre = KnobCentre().Centre;
+  float swept = FStartAngle - std::atan2(centre.Y - float(y), float(x) - centre.X);
+  swept -= kFullTurn * std::floor(swept / kFullTurn);
+  return TPointedValue{ValueAtFraction(swept / Span())};
+}
+
+int TVectorWheel::GetIncZone(int pos) {
+  FStartValue = kNoValue;
+  if (!Options().Has(wwIncMode)) return 0;
+  return ReadIncZones({-HotSideY(), std::min(Width(), Height()) + HotSideY(), kLeastZoneDepth}, pos);
+}
+
+TPauseIndicatorMode TVectorWheel::GetPauseIndicatorMode() const {
+  return FPauseStepStyle == VWPS_InRuler || FPauseStepStyle == VWPS_None ? pimNone : IndicatorModeOfPauses();
+}
+
+void TVectorWheel::SetPressed(bool pressed) {
+  if (pressed != Pressed()) Invalidate();
+  TBaseVectorWheel::SetPressed(pressed);
+}
+
+// Colours
+
+void TVectorWheel::SetColor(TColor color) {
+  SetRailColor(color);
+  SetGearColor(color);
+  SetCapColor(color);
+}
+
+void TVectorWheel::SetGearColor(TColor color) { Restyle(FGearColor, color | kOpaque); }
+
+void TVectorWheel::SetRailColor(TColor color) {
+  TBaseVectorWheel::SetRailColor(color);
+  if (!VectorOptions().Has(vwAutoGearOutColor)) SetGearShades(ColorBrightenByLuma(color, -80));
+}
+
+void TVectorWheel::ParentColorChanged(TColor parentColor) {
+  TBaseVectorWheel::ParentColorChanged(parentColor);
+  if (VectorOptions().Has(vwAutoGearOutColor)) SetGearShades(AutomaticOutlineColor());
+}
+
+// Darker than the part that it surrounds, and than what that part lies on.
+TColor TVectorWheel::AutomaticOutlineColor() const {
+  if (FGearStyle != VWG_None) return ColorDarkenToLuma(FGearColor, BackgroundColor(), 100, 60);
+  if (FRailStyle == VWR_Gauge || FRailStyle == VWR_FlatGauge) return ColorDarkenToLuma(FCapColor, RailColor(), 60, 90);
+  return ColorDarkenToLuma(FCapColor, BackgroundColor(), 60, 60);
+}
+
+void TVectorWheel::SetGearShades(TColor outline) {
+  float hue, lightness, saturation;
+  ColorToHLS(ColorBrightenByLuma(outline, 112), hue, lightness, saturation);
+  FGearShadeB = HLSToColor(hue, lightness, std::min(1.5f * saturation, 1.0f)) | kOpaque;
+  Restyle(FGearShadeA, outline | kOpaque);
+}
+
+}  // namespace evo
