@@ -42,6 +42,13 @@ enum TRescaleFlag : uint8_t {
 };
 using TRescaleFlags = TSet<TRescaleFlag>;
 
+enum TArrowFlag : uint8_t {
+  arOutline,    ///< A chevron, open at the base.
+  arSubPixel,   ///< Otherwise the length is a whole number of pixels.
+  arKeepPaint,  ///< The renderer's paint is used in place of the colour.
+};
+using TArrowFlags = TSet<TArrowFlag>;
+
 /// Copies share one store. Drawing through the canvas and `SetColors` first make it private; whoever else writes into
 /// a bitmap that may be shared calls `MakeUnique`.
 class TDIB : public TStoredGraphic, public TPixelSurface {
@@ -206,6 +213,10 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
   void AddRoundRectPath(const TRoundRectPath& path);
   /// A disc in the fill paint inside a rim in the line paint.
   void VectorRimDisc(double cx, double cy, double radius, double rimWidth);
+  /// A triangle around pixel (x, y), half of `size` long and `size` times `aspect` wide. At an `angle` of 0 it points
+  /// right, a quarter turn on it points up. `indent` hollows its base, in lengths; of a chevron it is the line width.
+  void DrawArrow(float x, float y, float size, float aspect, float indent, float angle, TPixel color,
+                 TArrowFlags flags = {});
 
   /// These fill the gradient table of one of the renderer's two paints, from colours in the renderer's byte order.
   void SetVectorGradient(TColor color1, TColor color2, float curve, TRampFlags flags, TVectorPaint paint);

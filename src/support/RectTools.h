@@ -53,6 +53,16 @@ constexpr void RectInflate(TRect& rect, int dx, int dy) {
 
 constexpr void RectInflateBy(TRect& rect, int distance) { RectInflate(rect, distance, distance); }
 
+/// On every side; a negative distance shrinks.
+constexpr TRect RectInflated(TRect rect, int distance) {
+  RectInflateBy(rect, distance);
+  return rect;
+}
+
+constexpr TRectF RectInflated(const TRectF& rect, float distance) {
+  return {rect.Left - distance, rect.Top - distance, rect.Right + distance, rect.Bottom + distance};
+}
+
 /// Exchanges the axes, so that one layout serves a horizontal control and a vertical one.
 constexpr void RectTranspose(TRect& rect) {
   std::swap(rect.Left, rect.Top);
