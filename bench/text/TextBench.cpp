@@ -1,9 +1,8 @@
 // What text costs once its glyphs are cached, and the first time.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 
+#include "bench/Report.h"
 #include "entry/StartUp.h"
 #include "graphics/DIBmp.h"
 #include "graphics/QuickFont.h"
@@ -13,17 +12,9 @@ namespace {
 
 constexpr std::wstring_view kCaption = L"Event persistence 48%";
 
-/// Reports the best of several rounds, which is the one least disturbed.
 template <class TAction>
 void Time(const char* name, int calls, TAction action) {
-  using TMicroseconds = std::chrono::duration<double, std::micro>;
-  TMicroseconds best = TMicroseconds::max();
-  for (int round = 0; round < 9; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int call = 0; call < calls; ++call) action();
-    best = std::min<TMicroseconds>(best, std::chrono::steady_clock::now() - start);
-  }
-  std::printf("%-32s %9.2f us\n", name, best.count() / calls);
+  Report(name, BestMicroseconds(/*rounds=*/9, calls, action), "us");
 }
 
 void Run() {
