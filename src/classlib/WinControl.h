@@ -153,6 +153,8 @@ class TWinControl : public TControl {
   virtual void AdjustClientRect(TRect& rect) const;
   /// The list has changed already; the child has this control as its parent in both cases.
   virtual void ControlListChanged(TControl* /*child*/, bool /*inserted*/) {}
+  /// A child's window has been moved, sized, restacked, shown or hidden.
+  virtual void ChildWindowChanged(TWinControl* /*child*/, const TRect& /*oldBounds*/) {}
 
   void GetAutoSize(int& width, int& height) override;
   void ChangeScale(int multiplier, int divisor) override;

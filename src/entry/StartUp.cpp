@@ -29,6 +29,8 @@
 #include "support/WinTools.h"
 #include "toolkit/AnimClock.h"
 #include "toolkit/LookSettings.h"
+#include "toolkit/QuickDispMetrics.h"
+#include "toolkit/TouchTools.h"
 #include "widgets/QuickPopup/MenuProp.h"
 
 namespace evo {
@@ -69,7 +71,9 @@ constexpr TUnit kUnits[] = {
     {InitQuickFonts, DoneQuickFonts},
 
     // Toolkit
+    {InitDisplayMetrics, FinalizeDisplayMetrics},
     {InitAnimClock, FinalizeAnimClock},
+    {InitTouchTools, FinalizeTouchTools},
     {InitWinTools, nullptr},
 
     // Controls and widgets

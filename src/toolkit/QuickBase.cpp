@@ -187,9 +187,11 @@ void TQuickWindow<TBase>::ControlListChanged(TControl* child, bool inserted) {
 }
 
 template <class TBase>
-void TQuickWindow<TBase>::ZOrderChanged() {
-  InvalidatePaintListOfParent(this);
-  TBase::ZOrderChanged();
+void TQuickWindow<TBase>::ChildWindowChanged(TWinControl* child, const TRect& oldBounds) {
+  InvalidatePaintList(this);
+  if (FindCompositionHost(child) != child) return;
+  // For what a window that paints itself has uncovered, the system asks windows that may leave painting to their host.
+  InvalidateAreaInHost(this, oldBounds);
 }
 
 template <class TBase>

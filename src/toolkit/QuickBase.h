@@ -77,7 +77,7 @@ class TQuickWindow : public TQuickBase<TBase> {
   void CreateWnd() override;
   void AlignControls() override;
   void ControlListChanged(TControl* child, bool inserted) override;
-  void ZOrderChanged() override;
+  void ChildWindowChanged(TWinControl* child, const TRect& oldBounds) override;
   void VisibleChanged() override;
 
  private:

@@ -1,6 +1,5 @@
 #include "toolkit/QuickGraphicControl.h"
 
-#include "classlib/Screen.h"
 #include "support/RectTools.h"
 #include "toolkit/ControlTools.h"
 #include "toolkit/Painting.h"
@@ -82,11 +81,6 @@ void TQuickGraphicControl::ChangeScale(int multiplier, int divisor) {
   RectScale(reach, multiplier, divisor);
   TQuickControl::ChangeScale(multiplier, divisor);
   FHotRect = {reach.Left, reach.Top, Width() + reach.Right, Height() + reach.Bottom};
-}
-
-void TQuickGraphicControl::CursorChanged() {
-  const TControl* pointed = GetCapture() ? GetCaptureControl() : FindDragTarget(CursorPos(), false);
-  if (pointed == this) ::SetCursor(Screen().Cursors(Cursor()));
 }
 
 }  // namespace evo

@@ -40,7 +40,6 @@ class TQuickGraphicControl : public TQuickControl<TQuickBase<TControl>> {
 
   void HandleMessage(TMessage& message) override;
   void ChangeScale(int multiplier, int divisor) override;
-  void CursorChanged() override;
 
  private:
   TRect FHotRect;

@@ -21,10 +21,11 @@ std::wstring DroppedFileName(HDROP drop, UINT index) {
 }  // namespace
 
 void TQuickWinControl::SetBounds(int left, int top, int width, int height) {
+  ConstrainSize(width, height);
   const TRect bounds = Bounds(left, top, width, height);
   if (bounds == BoundsRect()) return;
-  const TWatch alive(this);
   const HWND window = WindowHandle();
+  const TWatch alive(this);
   if (!window || IsIconic(window)) {
     TQuickControl::SetBounds(left, top, width, height);
     if (alive) InvalidatePaintListOfParent(this);
@@ -35,18 +36,12 @@ void TQuickWinControl::SetBounds(int left, int top, int width, int height) {
   const bool copied = composed ? CanMoveByCopying(bounds) : !Transparent();
   const bool sameSize = bounds.Size() == BoundsRect().Size();
   if (Visible()) InvalidateOutsideRect(this);
-  InvalidatePaintListOfParent(this);
   SetWindowPos(window, nullptr, left, top, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE | (copied ? 0 : SWP_NOCOPYBITS) | (sameSize ? SWP_NOSIZE : 0));
-  if (!alive) return;
-  StoreBounds(BoundsRect());
-  RequestAlign();
-  if (!alive) return;
-  InvalidatePaintListOfParent(this);
-  // Where the system could not copy, it asks the control's own window, which does not paint while it is composed.
-  const bool complete =
-      copied && GetRect_Outside() == ClientRect() && !(composed && GetUpdateRect(window, nullptr, FALSE));
-  if (Visible() && !complete) InvalidateOutsideRect(this);
+  if (!alive || !Visible()) return;
+  // For what the system could not copy it asks the control's own window, which does not paint while it is composed.
+  const bool leftBlank = composed && GetUpdateRect(window, nullptr, FALSE);
+  if (!copied || leftBlank || GetRect_Outside() != ClientRect()) InvalidateOutsideRect(this);
 }
 
 /// Whether the pixels that the composed control shows now are just those that it is to show at `bounds`.

@@ -4,19 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "classlib/Form.h"
 #include "tests/kit/HostWindow.h"
+#include "tests/kit/Printers.h"
 #include "tests/kit/Pump.h"
 #include "tests/kit/RealInput.h"
 
 namespace evo {
-
-inline void PrintTo(const TRect& rect, std::ostream* out) {
-  *out << '(' << rect.Left << ", " << rect.Top << ", " << rect.Right << ", " << rect.Bottom << ')';
-}
 
 template <class TBase>
 class TProbe : public TBase {

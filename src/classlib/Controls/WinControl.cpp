@@ -281,7 +281,12 @@ void TWinControl::WndProc(TMessage& message) {
   const TWatch alive(this);
   switch (message.Msg) {
     case WM_CREATE: AdoptWindowFrame(); break;
-    case WM_WINDOWPOSCHANGED: ReadWindowBounds(); break;
+    case WM_WINDOWPOSCHANGED: {
+      const TRect oldBounds = BoundsRect();
+      ReadWindowBounds();
+      if (Parent()) Parent()->ChildWindowChanged(this, oldBounds);
+      break;
+    }
     case WM_MOUSELEAVE: TMouseTracker::PointerLeft(*this); break;
     case CM_REFRESHHOVER: return TMouseTracker::RefreshHover();
     case WM_NCHITTEST: return RouteHitTest(message);

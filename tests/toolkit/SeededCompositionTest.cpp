@@ -1,0 +1,211 @@
+// Whatever happens to a tree of controls, its window shows what a fresh rendering shows, and that is what painting
+// every control in full, from the bottom up, would give.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "classlib/ScopeExit.h"
+#include "tests/kit/HostWindow.h"
+#include "tests/kit/Pump.h"
+#include "tests/kit/ScreenPixels.h"
+#include "tests/toolkit/Swatches.h"
+
+namespace evo {
+namespace {
+
+constexpr TPixel kColorBits = 0xFFFFFF;
+constexpr TColor kForeignColor = 0xFF00FF;
+
+TPixel CrossFade(TPixel over, TPixel under, int alpha) {
+  TPixel mixed = 0;
+  for (const int shift : {0, 8, 16}) {
+    const int from = (under >> shift) & 0xFF;
+    const int to = (over >> shift) & 0xFF;
+    mixed |= TPixel(from + (((to - from) * alpha) >> 8)) << shift;
+  }
+  return mixed;
+}
+
+bool AreNear(TPixel a, TPixel b) {
+  constexpr int kRoundingOfNestedFades = 4;
+  return std::ranges::all_of(std::array{0, 8, 16}, [=](int shift) {
+    return std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= kRoundingOfNestedFades;
+  });
+}
+
+/// Null for a foreign control. It is kept in the tag because a cast at every pixel would take most of the test's time.
+TSwatchLook* LookOf(const TControl* control) { return reinterpret_cast<TSwatchLook*>(control->Tag()); }
+
+void TagWithLook(TControl* control) {
+  control->SetTag(reinterpret_cast<intptr_t>(dynamic_cast<TSwatchLook*>(control)));
+}
+
+/// The colour that the control and its children leave at one of its points, worked out without any list or region.
+TPixel ExpectedPixel(const TControl* control, TPoint point, TPixel under) {
+  const auto* look = LookOf(control);
+  if (!look || !control->Visible() || !PointInRect(control->GetRect_Outside(), point)) return under;
+  TPixel pixel = look->IsLight(point)                              ? look->Light
+                 : control->ControlStyle().Has(csQuickTransparent) ? under
+                                                                   : look->Dark();
+  if (const TWinControl* parent = control->AsWinControl(); parent && PointInRect(GetLocalRect(parent), point)) {
+    for (const TControl* child : parent->GraphicControls()) {
+      pixel = ExpectedPixel(child, point - child->BoundsRect().TopLeft(), pixel);
+    }
+    for (const TControl* child : parent->WinControls()) {
+      pixel = ExpectedPixel(child, point - child->BoundsRect().TopLeft(), pixel);
+    }
+  }
+  return CrossFade(pixel, under, control->PaintAlpha());
+}
+
+const TWinControl* TopWindowAt(const TWinControl* parent, TPoint point) {
+  for (auto child = parent->WinControls().rbegin(); child != parent->WinControls().rend(); ++child) {
+    const TRect bounds = (*child)->BoundsRect();
+    if ((*child)->Visible() && PointInRect(bounds, point)) return TopWindowAt(*child, point - bounds.TopLeft());
+  }
+  return parent;
+}
+
+struct TRun {
+  unsigned Seed;
+  int PPI;
+};
+
+class SeededComposition : public testing::TestWithParam<TRun> {
+ protected:
+  SeededComposition() {
+    TagWithLook(FForm.get());
+    FForm->SetBounds(10, 10, 240, 180);
+    for (int count = 0; count < 24; ++count) AddControl();
+    MainMetrics.SetPPI(GetParam().PPI, GetParam().PPI);
+    ApplyMainScaling(FForm.get());
+    FHost->Embed(*FForm);
+  }
+
+  int Below(int limit) { return int(FRandom() % unsigned(limit)); }
+
+  TRect RandomBoundsIn(const TWinControl* parent) {
+    const int width = 8 + Below(parent->Width() * 2 / 3 + 1);
+    const int height = 8 + Below(parent->Height() * 2 / 3 + 1);
+    return Bounds(Below(parent->Width() + 1) - width / 2, Below(parent->Height() + 1) - height / 2, width, height);
+  }
+
+  TControl* AnyControl() {
+    std::erase(FControls, nullptr);
+    return FControls.empty() ? nullptr : FControls[size_t(Below(int(FControls.size())))].Get();
+  }
+
+  TWinControl* AnyParent() {
+    auto* panel = dynamic_cast<TSwatchPanel*>(AnyControl());
+    return panel ? static_cast<TWinControl*>(panel) : FForm.get();
+  }
+
+  template <class T>
+  TControl* MakeSwatch() {
+    T* swatch = Create<T>(nullptr);
+    swatch->Light = 0xFF000000 | TPixel(FRandom());
+    swatch->Halo = Below(4) == 0 ? 3 : 0;
+    swatch->SetTransparent(Below(3) == 0);
+    swatch->SetQuickFlag(qfPaintEachRect, Below(3) == 0);
+    if (Below(4) == 0) swatch->SetPaintAlpha(128);
+    return swatch;
+  }
+
+  void AddControl() {
+    const int kind = Below(8);
+    TControl* control = kind == 0  ? Create<TCustomControl>(nullptr)
+                        : kind < 4 ? MakeSwatch<TSwatchPanel>()
+                                   : MakeSwatch<TSwatch>();
+    TagWithLook(control);
+    control->SetColor(kForeignColor);
+    TWinControl* parent = AnyParent();
+    control->SetBoundsRect(RandomBoundsIn(parent));
+    control->SetParent(parent);
+    FControls.emplace_back(control);
+  }
+
+  /// Answers what it did.
+  const char* ChangeSomething() {
+    TControl* control = AnyControl();
+    TSwatchLook* look = control ? LookOf(control) : nullptr;
+    switch (control ? Below(12) : 0) {
+      case 0:
+      case 1: AddControl(); return "add";
+      case 2: control->Free(); return "free";
+      case 3: control->SetBoundsRect(RandomBoundsIn(control->Parent())); return "place";
+      case 4:
+      case 5: control->SetBoundsRect(RectMoved(control->BoundsRect(), {Below(21) - 10, Below(21) - 10})); return "move";
+      case 6: control->SetVisible(!control->Visible()); return "show or hide";
+      case 7: control->BringToFront(); return "raise";
+      case 8: control->SendToBack(); return "lower";
+      case 9:
+        if (look) SetPaintAlpha(control, std::array{0, 100, 255, 256, 256}[size_t(Below(5))]);
+        return "fade";
+      case 10:
+        if (look) look->Light ^= TPixel(FRandom()) & kColorBits;
+        control->Invalidate();
+        return "recolour";
+      default:
+        if (TWinControl* parent = AnyParent();
+            !control->AsWinControl() || !control->AsWinControl()->ContainsControl(parent)) {
+          control->SetParent(parent);
+        }
+        return "reparent";
+    }
+  }
+
+  void MoveToAnotherHost() {
+    FForm->Hide();
+    FForm->SetParentWindow(nullptr);
+    ChangeSomething();
+    FHost.reset();
+    FHost = std::make_unique<THostWindow>();
+    FHost->Embed(*FForm);
+  }
+
+  testing::AssertionResult ShowsAFreshRendering() {
+    PumpMessages();
+    const TWindowPixels shown = ReadWindowPixels(FForm->Handle());
+    TDIB fresh(shown.Width, shown.Height);
+    InvalidatePaintList(FForm.get());
+    RenderHostToDIB(FForm.get(), fresh);
+
+    for (int y = 0; y < shown.Height; ++y) {
+      for (int x = 0; x < shown.Width; ++x) {
+        const bool foreign = !LookOf(TopWindowAt(FForm.get(), {x, y}));
+        const TPixel rendered = foreign ? kForeignColor : fresh.GetPixel(x, y) & kColorBits;
+        const TPixel expected = foreign ? kForeignColor : ExpectedPixel(FForm.get(), {x, y}, 0);
+        if (shown.At(x, y) == rendered && AreNear(rendered, expected)) continue;
+        return testing::AssertionFailure() << "at " << x << ", " << y << std::hex << ": shown " << shown.At(x, y)
+                                           << ", rendered " << rendered << ", expected " << expected;
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  const TScopedValue<TDispMetrics> FMetrics{MainMetrics, MainMetrics};
+  std::mt19937 FRandom{GetParam().Seed};
+  std::unique_ptr<THostWindow> FHost = std::make_unique<THostWindow>();
+  TOwned<TSwatchForm> FForm = CreateOwned<TSwatchForm>();
+  std::vector<TWatch<TControl>> FControls;
+};
+
+TEST_P(SeededComposition, TheWindowShowsAFreshRendering) {
+  ASSERT_EQ(FForm->Width(), 240 * GetParam().PPI / 96);
+  ASSERT_TRUE(ShowsAFreshRendering());
+  for (int step = 1; step <= 90; ++step) {
+    std::string changes;
+    for (int count = 1 + Below(3); count > 0; --count) changes += std::string(", ") + ChangeSomething();
+    if (step % 30 == 0) MoveToAnotherHost();
+    ASSERT_TRUE(ShowsAFreshRendering()) << "step " << step << changes;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SeededComposition,
+                         testing::Values(TRun{1, 96}, TRun{2, 96}, TRun{3, 96}, TRun{4, 144}, TRun{5, 144}));
+
+}  // namespace
+}  // namespace evo
