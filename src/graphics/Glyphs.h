@@ -1,5 +1,5 @@
-// The characters of the glyph font, which artwork/ generates. Each is one em wide and centred in its line box, so
-// centred text flags centre it.
+// The characters of the glyph font, which artwork/ generates. Each is centred in its line box, so centred text flags
+// centre it.
 
 #pragma once
 
