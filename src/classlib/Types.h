@@ -43,6 +43,15 @@ struct TRect {
 
 constexpr TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
+/// `sides` holds a width for each side.
+constexpr TRect RectGrown(const TRect& rect, const TRect& sides) {
+  return {rect.Left - sides.Left, rect.Top - sides.Top, rect.Right + sides.Right, rect.Bottom + sides.Bottom};
+}
+
+constexpr TRect RectShrunk(const TRect& rect, const TRect& sides) {
+  return {rect.Left + sides.Left, rect.Top + sides.Top, rect.Right - sides.Right, rect.Bottom - sides.Bottom};
+}
+
 struct TPointF {
   float X = 0;
   float Y = 0;

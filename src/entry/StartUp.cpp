@@ -28,6 +28,8 @@
 #include "support/VistaUtil.h"
 #include "support/WinTools.h"
 #include "toolkit/AnimClock.h"
+#include "toolkit/Forms/UnpaintedWPForm.h"
+#include "toolkit/Forms/WorkArea.h"
 #include "toolkit/LookSettings.h"
 #include "toolkit/QuickDispMetrics.h"
 #include "toolkit/TouchTools.h"
@@ -75,6 +77,7 @@ constexpr TUnit kUnits[] = {
     {InitAnimClock, FinalizeAnimClock},
     {InitTouchTools, FinalizeTouchTools},
     {InitWinTools, nullptr},
+    {InitForms, RemoveModalMouseHook},
 
     // Controls and widgets
     {InitMenuProp, FinalizeMenuProp},

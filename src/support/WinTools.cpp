@@ -98,6 +98,12 @@ void EndNoRedraw(TWinControl* control, UINT redrawFlags) {
   RedrawWindow(control->Handle(), nullptr, nullptr, redrawFlags);
 }
 
+void RefreshWindowFrame(const TWinControl* control) {
+  if (!control->HandleAllocated()) return;
+  SetWindowPos(control->WindowHandle(), nullptr, 0, 0, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOSENDCHANGING);
+}
+
 TForm* FindParentForm(TControl* control) { return GetParentForm(control, false); }
 
 }  // namespace evo

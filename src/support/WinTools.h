@@ -47,6 +47,9 @@ void SetMinimizeAnimation(bool animate);
 void BeginNoRedraw(TWinControl* control);
 void EndNoRedraw(TWinControl* control, UINT redrawFlags);
 
+/// Has the system measure the client area of the control's window anew, if there is one.
+void RefreshWindowFrame(const TWinControl* control);
+
 /// The control itself if it is a form, else the nearest form around it, else null.
 TForm* FindParentForm(TControl* control);
 

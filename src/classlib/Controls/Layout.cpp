@@ -4,16 +4,12 @@
 #include <limits>
 
 #include "classlib/Controls/Children.h"
-#include "classlib/Controls/Geometry.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Graphics.h"
 #include "classlib/ScopeExit.h"
 
 namespace evo {
 namespace {
-
-using detail::Grown;
-using detail::Shrunk;
 
 constexpr TAnchors kFixedAnchors{akLeft, akTop};
 
@@ -61,7 +57,7 @@ int DistanceToSide(const TControl* control) {
 }
 
 void PlaceWithMargins(TControl& control, const TRect& outer) {
-  const TRect bounds = control.AlignWithMargins() ? Shrunk(outer, control.Margins()) : outer;
+  const TRect bounds = control.AlignWithMargins() ? RectShrunk(outer, control.Margins()) : outer;
   control.SetAlignedBounds(Bounds(bounds.Left, bounds.Top, std::max(bounds.Width(), 0), std::max(bounds.Height(), 0)));
 }
 
@@ -113,7 +109,7 @@ void TControl::SetClientSize(int width, int height) {
   SetBounds(Left(), Top(), Width() - ClientWidth() + width, Height() - ClientHeight() + height);
 }
 
-TRect TControl::MarginBounds() const { return FAlignWithMargins ? Grown(FBounds, FMargins) : FBounds; }
+TRect TControl::MarginBounds() const { return FAlignWithMargins ? RectGrown(FBounds, FMargins) : FBounds; }
 
 void TControl::SetAlign(TAlign align) {
   if (std::exchange(FAlign, align) == align) return;
@@ -278,7 +274,7 @@ void TWinControl::Realign() {
   if (alive && FAutoSize) AdjustSize();
 }
 
-void TWinControl::AdjustClientRect(TRect& rect) const { rect = Shrunk(rect, FPadding); }
+void TWinControl::AdjustClientRect(TRect& rect) const { rect = RectShrunk(rect, FPadding); }
 
 void TWinControl::AlignControls() {
   const auto isPlaced = [](const TControl* child) {

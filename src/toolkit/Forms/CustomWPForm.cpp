@@ -65,11 +65,7 @@ void TCustomWPForm::SetWindowBorder(const TRect& border) {
   }
 }
 
-void TCustomWPForm::RefreshFrame() {
-  if (!HandleAllocated()) return;
-  SetWindowPos(WindowHandle(), nullptr, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOSENDCHANGING);
-}
+void TCustomWPForm::RefreshFrame() { RefreshWindowFrame(this); }
 
 void TCustomWPForm::WritePlacement(WINDOWPLACEMENT placement) {
   placement.showCmd = Showing() ? SW_SHOWNA : SW_HIDE;

@@ -19,7 +19,7 @@ inline constexpr UINT WM_WPUNLOCKUPDATE = 1388;
 inline constexpr int kMaxFormSize = 8192;
 
 /// Limits of the inner size.
-struct TSizeLimits {
+struct TFormLimits {
   int MinWidth = 0;
   int MinHeight = 0;
   int MaxWidth = kMaxFormSize;
@@ -31,7 +31,7 @@ struct TSizeLimits {
   /// Whether the form may be maximised.
   constexpr bool Unlimited() const { return MaxWidth >= kMaxFormSize && MaxHeight >= kMaxFormSize; }
 
-  friend constexpr bool operator==(const TSizeLimits&, const TSizeLimits&) = default;
+  friend constexpr bool operator==(const TFormLimits&, const TFormLimits&) = default;
 };
 
 struct TNormalBounds {
@@ -65,11 +65,11 @@ class TCustomWPForm : public TQuickWindow<TForm> {
 
   // Limits
 
-  const TSizeLimits& MinMax() const { return FMinMax; }
+  const TFormLimits& MinMax() const { return FMinMax; }
   /// Holds the maxima to the scaled `kMaxFormSize`, and makes the minima the `CaptionSize`.
-  void SetMinMax(const TSizeLimits& limits);
+  void SetMinMax(const TFormLimits& limits);
   /// Stores them as they are.
-  void SetDirectMinMax(const TSizeLimits& limits) { FMinMax = limits; }
+  void SetDirectMinMax(const TFormLimits& limits) { FMinMax = limits; }
   void ResetMinMax();
   /// Fixes the present size.
   void LockSizeToFrame();
@@ -170,7 +170,7 @@ class TCustomWPForm : public TQuickWindow<TForm> {
 
   TWPControlOptions FOptions{wpPlainBackground, wpMovable};
   TRect FNCBorder;
-  TSizeLimits FMinMax;
+  TFormLimits FMinMax;
   TPoint FSizingSnap{1, 1};
   TSize FCaptionSize;
   TSize FNormalSize;

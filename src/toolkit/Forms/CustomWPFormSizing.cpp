@@ -49,9 +49,10 @@ constexpr TSizingZone SideAt(int position, int nearEnd, int farStart, TSizingZon
 
 // Limits
 
-void TCustomWPForm::SetMinMax(const TSizeLimits& limits) {
+void TCustomWPForm::SetMinMax(const TFormLimits& limits) {
   const int largest = Metrics().ScaleInt(kMaxFormSize);
-  FMinMax = {limits.MinWidth, limits.MinHeight, std::min(limits.MaxWidth, largest), std::min(limits.MaxHeight, largest)};
+  FMinMax = {limits.MinWidth, limits.MinHeight, std::min(limits.MaxWidth, largest),
+             std::min(limits.MaxHeight, largest)};
   FCaptionSize = {limits.MinWidth, limits.MinHeight};
 }
 

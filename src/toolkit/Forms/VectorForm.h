@@ -72,7 +72,8 @@ class TVectorForm : public TUnpaintedWPForm {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-  /// A pan moves the form, or near its sides resizes it. A two-finger tap maximises it, or with spread fingers closes it.
+  /// A pan moves the form, or near its sides resizes it. A two-finger tap maximises it, or with spread fingers closes
+  /// it.
   void HandleGesture(const TGestureEventInfo& info, bool& handled) override;
 
   // Colours and fades. Each fade runs from 0 to 1.

@@ -44,10 +44,9 @@ void AddPolygon(TVectorRenderer& renderer, std::initializer_list<TPointF> corner
 }
 
 void AddRing(TVectorRenderer& renderer, const TRectF& outer, const TRectF& hole) {
-  AddPolygon(renderer, {{outer.Left, outer.Top},
-                        {outer.Right, outer.Top},
-                        {outer.Right, outer.Bottom},
-                        {outer.Left, outer.Bottom}});
+  AddPolygon(
+      renderer,
+      {{outer.Left, outer.Top}, {outer.Right, outer.Top}, {outer.Right, outer.Bottom}, {outer.Left, outer.Bottom}});
   AddPolygon(renderer,
              {{hole.Left, hole.Top}, {hole.Left, hole.Bottom}, {hole.Right, hole.Bottom}, {hole.Right, hole.Top}});
 }

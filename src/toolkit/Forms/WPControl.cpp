@@ -4,6 +4,7 @@
 
 #include "classlib/Exceptions.h"
 #include "support/RectTools.h"
+#include "support/WinTools.h"
 #include "toolkit/Forms/CustomWPForm.h"
 
 namespace evo {
@@ -47,7 +48,8 @@ void PlaceOnGrid(TCustomWPForm& form, const TRect& bounds) {
   // The grid begins at the minimum size, which would unfold it.
   if (form.Captionized()) return form.SetBoundsRect(bounds);
   const TRect inner = RectShrunk(bounds, form.NCBorder());
-  form.SetInnerBounds(inner.Left, inner.Top, form.SnapWidthToGrid(inner.Width()), form.SnapHeightToGrid(inner.Height()));
+  form.SetInnerBounds(inner.Left, inner.Top, form.SnapWidthToGrid(inner.Width()),
+                      form.SnapHeightToGrid(inner.Height()));
 }
 
 }  // namespace
