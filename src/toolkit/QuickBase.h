@@ -108,6 +108,8 @@ class TQuickControl : public TBase {
 
   /// One frame of the fade.
   virtual void FadeTick();
+  /// Shows `DisabledAmount`, after a frame or a jump.
+  virtual void ApplyFade();
   /// From 0, enabled, to 1.
   float DisabledAmount() const { return FFade < 0 ? -FFade : FFade; }
 
@@ -123,7 +125,6 @@ class TQuickControl : public TBase {
 
   const TQuickFont* InheritedQuickFont() const;
   void QuickFontChanged(TObject* sender);
-  void ApplyFade();
 
   mutable std::unique_ptr<TQuickFont, TFreeFont> FQuickFont;
   /// The amount of the fade; negative on the way back to enabled.
