@@ -44,6 +44,13 @@ float ChannelAtHue(float hue, float lowest, float highest) {
   return lowest;
 }
 
+/// In 256ths of a `CoarseLuma`.
+uint32_t LumaExcess(uint32_t color, uint32_t reference, int ownDrop, int referenceDrop) {
+  const int64_t luma = CoarseLuma(color);
+  const int64_t wanted = std::min(luma * (256 - ownDrop), int64_t{CoarseLuma(reference)} * (256 - referenceDrop));
+  return static_cast<uint32_t>(luma * 256 - wanted);
+}
+
 }  // namespace
 
 uint32_t ColorBrighten(uint32_t color, int delta) {
@@ -88,10 +95,12 @@ void ColorShadePairEx(uint32_t color, uint32_t& darker, uint32_t& lighter, int d
 }
 
 uint32_t ColorDarkenToLuma(uint32_t color, uint32_t reference, int ownDrop, int referenceDrop) {
-  const int64_t luma = CoarseLuma(color);
-  const int64_t wanted = std::min(luma * (256 - ownDrop), int64_t{CoarseLuma(reference)} * (256 - referenceDrop));
-  const uint32_t excess = static_cast<uint32_t>(luma * 256 - wanted) >> 22;
-  return ColorBrighten(color, -static_cast<int>(excess)) | kTopByte;
+  return ColorBrighten(color, -static_cast<int>(LumaExcess(color, reference, ownDrop, referenceDrop) >> 22)) | kTopByte;
+}
+
+int ColorDarkeningAlpha(uint32_t color, uint32_t reference, int ownDrop, int referenceDrop) {
+  const uint32_t luma = std::max<uint32_t>(CoarseLuma(color), 1);
+  return static_cast<int>(std::min<uint32_t>(LumaExcess(color, reference, ownDrop, referenceDrop) / luma, 255));
 }
 
 void RGBToHLSf(float red, float green, float blue, float& hue, float& lightness, float& saturation) {

@@ -39,6 +39,8 @@ void ColorShadePairEx(uint32_t color, uint32_t& darker, uint32_t& lighter, int d
 /// Darkens `color` until its luma is at least ownDrop / 256 below its own and referenceDrop / 256 below that of
 /// `reference`. Byte 3 becomes 0xFF.
 uint32_t ColorDarkenToLuma(uint32_t color, uint32_t reference, int ownDrop, int referenceDrop);
+/// The alpha, 0..255, of a black that darkens `color` that far.
+int ColorDarkeningAlpha(uint32_t color, uint32_t reference, int ownDrop, int referenceDrop);
 
 /// Hue, lightness, saturation and the channels all run from 0 to 1.
 void RGBToHLSf(float red, float green, float blue, float& hue, float& lightness, float& saturation);
