@@ -15,6 +15,9 @@ constexpr uint32_t SwapRedBlue(uint32_t color) {
 }
 /// The opaque pixel value of a colour.
 constexpr TPixel ColorToPixel(TColor color) { return SwapRedBlue(color) | 0xFF000000; }
+/// The top byte, 0..255.
+constexpr int ColorAlpha(uint32_t color) { return static_cast<int>(color >> 24); }
+constexpr uint32_t ColorWithAlpha(uint32_t color, int alpha) { return (color & 0xFFFFFF) | uint32_t(alpha) << 24; }
 
 /// Adds the low 16 bits of `delta`, as a signed number, to each channel, saturating. Byte 3 is kept.
 uint32_t ColorBrighten(uint32_t color, int delta);

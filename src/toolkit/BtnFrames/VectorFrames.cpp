@@ -30,7 +30,9 @@ TShadeRamp PadRimRamp(float amount, float contrast, TQuickBorderStyleEx border) 
   return {(amount * glow + 32) * contrast, (amount * 11 - 14) * contrast, 0, {rpBump}};
 }
 
-TRect RoundedRect(const TRectF& rect) { return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)}; }
+TRect RoundedRect(const TRectF& rect) {
+  return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)};
+}
 
 /// A rectangle that is too small for it shrinks to its middle.
 TRectF Deflated(const TRectF& rect, float distance) {
@@ -107,7 +109,8 @@ class TFramePainter {
 
 void TFramePainter::Paint() {
   const bool ordinaryBorder = FShape.Style != FS_Pad && FShape.Style != FS_TitleBar && !IsOutlineStyle(FShape.Style);
-  if (ordinaryBorder && FShape.BorderEx.Has(bsxBlackFill)) FDIB.FillRect(RoundedRect(FShape.Rect), ColorToPixel(clBlack));
+  if (ordinaryBorder && FShape.BorderEx.Has(bsxBlackFill))
+    FDIB.FillRect(RoundedRect(FShape.Rect), ColorToPixel(clBlack));
   if (FShape.Corners != kNoShape) WithRect(FShape, FBody).AddPath(FDIB);
   if (FRecipe.Border) PaintBorder(*FRecipe.Border);
   FRecipe.RimWidth == 0 ? PaintRimless() : PaintBody();
@@ -237,7 +240,8 @@ void TFramePainter::PaintGraded(float rimCurve, const TShadeRamp& body, TVectorL
 
 void TFramePainter::PaintRaised(float spread, float rimCurve, float bodyCurve) {
   const float middle = FRecipe.BodyShade;
-  PaintGraded(rimCurve, {(middle + spread) * FRecipe.Contrast, (middle - spread) * FRecipe.Contrast, bodyCurve}, vjSharp);
+  PaintGraded(rimCurve, {(middle + spread) * FRecipe.Contrast, (middle - spread) * FRecipe.Contrast, bodyCurve},
+              vjSharp);
 }
 
 void TFramePainter::PaintPressed(float top, float bottom) {
@@ -312,7 +316,8 @@ void TFramePainter::PaintTwoColorPad() {
   FDIB.FillRect(RectMoved(groove, {0, 1}), ColorToPixel(FRecipe.Color));
 
   if (amount > 0) {
-    TRectF half = RectInflated(TRectF{frame.Left, frame.Top, frame.Right, frame.Center().Y}, -(2 * FLine + FRecipe.BorderInset));
+    TRectF half =
+        RectInflated(TRectF{frame.Left, frame.Top, frame.Right, frame.Center().Y}, -(2 * FLine + FRecipe.BorderInset));
     half.Left -= FLine / 2;
     half.Bottom += 1.5f * FLine;
     const float contrast = ContrastOf(FShape.Color);
@@ -322,7 +327,8 @@ void TFramePainter::PaintTwoColorPad() {
     FRenderer.SetDrawMode(vjRound);
   }
   if (amount < 1) {
-    TRectF half = RectInflated(TRectF{frame.Left, frame.Center().Y - FLine - 1, frame.Right, frame.Bottom}, -(2 + 2 * FLine));
+    TRectF half =
+        RectInflated(TRectF{frame.Left, frame.Center().Y - FLine - 1, frame.Right, frame.Bottom}, -(2 + 2 * FLine));
     half.Left -= FLine / 2;
     half.Bottom += FLine / 2;
     PaintPad(AddHalfPath(half, pcBottomLeft, pcTopLeft), ColorWithAlpha(FShape.ExtraColor, 255),
