@@ -178,6 +178,16 @@ TEST(Rendering, NeedsNoWindowAndPutsTheControlWhereItIsAsked) {
   EXPECT_EQ(alone.GetPixel(2, 4), 0u);
 }
 
+TEST_F(Composition, ACopyIsPaintedInChildOrderWithoutTheList) {
+  auto* lower = Add<TSwatch>({20, 20, 40, 40});
+  Add<TSwatch>({10, 10, 50, 50})->Light = kRed;
+  FForm->ControlState().Include(csPaintCopy);
+  TDIB bitmap(60, 60);
+  RenderHostToDIB(FForm.get(), bitmap);
+  EXPECT_EQ(lower->Paints, (TRects{{0, 0, 20, 20}}));
+  EXPECT_EQ(bitmap.GetPixel(20, 20), kRed);
+}
+
 TEST_F(Composition, ScrollingMovesThePixelsAndPaintsOnlyTheGap) {
   auto* box = Add<TSwatchPanel>({20, 20, 120, 120});
   auto* content = Place<TSwatch>(box, {0, 0, 100, 300});

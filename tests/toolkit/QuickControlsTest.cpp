@@ -171,6 +171,28 @@ TEST_F(QuickControls, ACaptureTakenWithoutAPressEndsWithoutAMouseUp) {
   EXPECT_EQ(releases, 0);
 }
 
+TEST_F(QuickControls, DroppingTheFocusLeavesItWithTheForm) {
+  auto* panel = Add<TSwatchPanel>({0, 0, 100, 100});
+  panel->SetFocus();
+  DropFocus(Add<TSwatchPanel>({100, 0, 200, 100}));
+  EXPECT_TRUE(panel->Focused());
+  DropFocus(panel);
+  EXPECT_TRUE(FForm->Focused());
+}
+
+TEST_F(QuickControls, AForwardedGestureArrivesInTheTargetsCoordinates) {
+  TGestureEventInfo got;
+  auto take = [&](TObject*, const TGestureEventInfo& info, bool&) { got = info; };
+  FForm->OnGesture = take;
+  TGestureEventInfo sent;
+  sent.GestureID = igiPressAndTap;
+  sent.TapLocation = {1, 2};
+  bool handled = false;
+  ForwardGestureEvent(FForm.get(), Add<TSwatchPanel>({10, 20, 100, 100}), sent, handled);
+  EXPECT_EQ(got.Location, (TPoint{10, 20}));
+  EXPECT_EQ(got.TapLocation, (TPoint{11, 22}));
+}
+
 TEST_F(QuickControls, TheWheelIsRoutedToTheControlUnderThePointer) {
   auto* panel = Add<TSwatchPanel>({0, 0, 100, 100});
   auto* swatch = Place<TSwatch>(panel, {20, 20, 40, 40});

@@ -17,7 +17,16 @@ namespace evo {
 namespace {
 
 constexpr TPixel kColorBits = 0xFFFFFF;
+/// The same as a colour and as a pixel value.
 constexpr TColor kForeignColor = 0xFF00FF;
+
+/// To the form this is just another window that paints itself.
+class TInnerHost : public TQuickCustomControl {
+ public:
+  explicit TInnerHost(TComponent* owner) : TQuickCustomControl(owner) { SetCompositionHost(this, true); }
+
+  void Paint() override { DIB()->FillRect(GetLocalRect(this), kForeignColor); }
+};
 
 TPixel CrossFade(TPixel over, TPixel under, int alpha) {
   TPixel mixed = 0;
@@ -114,11 +123,15 @@ class SeededComposition : public testing::TestWithParam<TRun> {
     return swatch;
   }
 
+  TControl* MakeControl() {
+    const int kind = Below(12);
+    if (kind == 0) return Create<TCustomControl>(nullptr);
+    if (kind == 1) return Create<TInnerHost>(nullptr);
+    return kind < 6 ? MakeSwatch<TSwatchPanel>() : MakeSwatch<TSwatch>();
+  }
+
   void AddControl() {
-    const int kind = Below(8);
-    TControl* control = kind == 0  ? Create<TCustomControl>(nullptr)
-                        : kind < 4 ? MakeSwatch<TSwatchPanel>()
-                                   : MakeSwatch<TSwatch>();
+    TControl* control = MakeControl();
     TagWithLook(control);
     control->SetColor(kForeignColor);
     TWinControl* parent = AnyParent();
