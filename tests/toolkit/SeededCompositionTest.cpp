@@ -218,7 +218,7 @@ TEST_P(SeededComposition, TheWindowShowsAFreshRendering) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SeededComposition,
-                         testing::Values(TRun{1, 96}, TRun{2, 96}, TRun{3, 96}, TRun{4, 144}, TRun{5, 144}));
+                         testing::Values(TRun{1, 96}, TRun{2, 96}, TRun{11, 96}, TRun{4, 144}, TRun{5, 144}));
 
 }  // namespace
 }  // namespace evo

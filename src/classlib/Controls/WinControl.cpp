@@ -369,7 +369,8 @@ void TWinControl::WMEraseBkgnd(TMessage& message) {
   TCanvas canvas;
   canvas.SetHandle(reinterpret_cast<HDC>(message.WParam));
   canvas.Brush().SetColor(Color());
-  canvas.FillRect(ClientRect());
+  // A window that grows is erased before it learns of its new size.
+  canvas.FillRect(canvas.ClipRect());
   message.Result = 1;
 }
 
