@@ -24,7 +24,8 @@ def arrow(start, tip):
 
 
 def sheet(x=0, y=0):
-    return moved(fill("M-3.5 -4.5 H.5 L3.5 -1.5 V4.5 H-3.5 Z") - union(box(-2.5, v, 1.5, v + 1) for v in (-0.5, 1.5)), x, y)
+    writing = union(box(-2.5, top, 1.5, top + 1) for top in (-0.5, 1.5))
+    return moved(fill("M-3.5 -4.5 H.5 L3.5 -1.5 V4.5 H-3.5 Z") - writing, x, y)
 
 
 def forbidden(radius, width):
@@ -43,7 +44,7 @@ def pencil():
 
 
 SIZE = around(arrow(0, 8.5), 0, 180)
-SLANTED_SIZE = around(box(0, -0.65, 6, 0.65), 45, 225) | around(fill("M5.5 5.5 H0 L5.5 0 Z"), 0, 180)
+SLANTED_SIZE = around(box(0, -0.65, 7, 0.65), 45, 225) | around(fill("M6.5 6.5 H1 L6.5 1 Z"), 0, 180)
 SPLIT = symmetric(box(0.5, -6.5, 1.5, 6.5) | arrow(1, 9.5))
 STEP = box(-5.5, -1.5, 1, 1.5) | arrowhead(6, 0, 0, 5.5, 5.5)
 PLUS = around(box(-3.5, -0.5, 3.5, 0.5), 0, 90)
@@ -80,6 +81,6 @@ CURSORS = {
     "v": badged(box(-3.5, -4.5, 4.5, 2.5) - union(box(-2.5, y, 3.5, y + 1) for y in (-3.5, -1.5, 0.5))),
     # Tools
     "V": pencil(),
-    "m": ring(0, 0, 5.5, 1.5) | stroke("M4.2 4.2 L9 9", 2.4),
-    "t": arc(0, 0, 5.5, 20, 280, 1.8) | arrowhead(5.6, -4, 15, 4.8, 3.8) | box(-0.5, -0.5, 0.5, 0.5),
+    "m": disc(0, 0, 5.5) - around(box(-2.5, -0.5, 2.5, 0.5), 0, 90) | stroke("M5.6 5.6 L9 9", 2.4),
+    "t": arc(0, 0, 6, 15, 275, 1.8) | arrowhead(5.5, -6, 0, 5, 4),
 }

@@ -219,7 +219,8 @@ def arpeggio():
 
 def melody():
     beam = fill("M8 5 L20.5 2.5 V6 L8 8.5 Z")
-    return beam | box(8, 6, 9.7, 18) | box(18.8, 4, 20.5, 15.5) | note_head(6.3, 18.4, 1.22) | note_head(17.1, 15.9, 1.22)
+    stems = box(8, 6, 9.7, 18) | box(18.8, 4, 20.5, 15.5)
+    return beam | stems | note_head(6.3, 18.4, 1.22) | note_head(17.1, 15.9, 1.22)
 
 
 ICONS = {

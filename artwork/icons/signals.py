@@ -19,7 +19,8 @@ def partials(heights):
 
 
 def piano_roll():
-    return union(box(x, y, x + length, y + 3.2, 0.8) for x, y, length in ((2, 13, 6), (6, 8, 8), (13, 3, 9), (12, 18, 8)))
+    notes = ((2, 13, 6), (6, 8, 8), (13, 3, 9), (12, 18, 8))
+    return union(box(x, y, x + length, y + 3.2, 0.8) for x, y, length in notes)
 
 
 def step_sequence():

@@ -76,7 +76,8 @@ def record():
 
 
 def touchscreen():
-    hand = stroke("M11.5 10 V17", 2.8) | fill("M10.1 14 H13 L19 15.5 Q20 16 19.8 17 L19 22 H11.5 L7 17.6 Q7.8 16 10.1 17.3 Z")
+    finger = stroke("M11.5 10 V17", 2.8)
+    hand = finger | fill("M10.1 14 H13 L19 15.5 Q20 16 19.8 17 L19 22 H11.5 L7 17.6 Q7.8 16 10.1 17.3 Z")
     return over(hand, hollow(box(2, 2.5, 22, 17, 2), 1.7) | ring(11.5, 10, 4, 1), 1)
 
 

@@ -24,6 +24,11 @@ std::vector<TMonitor> ListMonitors() {
 
 int ReadScreenPPI() { return GetDeviceCaps(TClientDC(), LOGPIXELSY); }
 
+bool CursorsHaveShadow() {
+  BOOL shadow = FALSE;
+  return SystemParametersInfoW(SPI_GETCURSORSHADOW, 0, &shadow, 0) && shadow;
+}
+
 bool ExtendFrame(HWND window, const TRect& margins) {
   BOOL composited = FALSE;
   if (FAILED(DwmIsCompositionEnabled(&composited)) || !composited) return false;
@@ -37,6 +42,7 @@ bool ExtendFrame(HWND window, const TRect& margins) {
 constinit TSystemServices SystemServices{
     .Monitors = ListMonitors,
     .ScreenPPI = ReadScreenPPI,
+    .CursorsHaveShadow = CursorsHaveShadow,
     .GetMessageExtraInfo = [] { return ::GetMessageExtraInfo(); },
     .RegisterTouchWindow = [](auto... args) { return ::RegisterTouchWindow(args...); },
     .SetGestureConfig = [](auto... args) { return ::SetGestureConfig(args...); },

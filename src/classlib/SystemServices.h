@@ -20,6 +20,7 @@ struct TSystemServices {
   /// The primary monitor comes first.
   std::vector<TMonitor> (*Monitors)();
   int (*ScreenPPI)();
+  bool (*CursorsHaveShadow)();
 
   decltype(&::GetMessageExtraInfo) GetMessageExtraInfo;
   decltype(&::RegisterTouchWindow) RegisterTouchWindow;

@@ -31,6 +31,7 @@
 #include "toolkit/Forms/UnpaintedWPForm.h"
 #include "toolkit/Forms/WorkArea.h"
 #include "toolkit/LookSettings.h"
+#include "toolkit/QuickCursors.h"
 #include "toolkit/QuickDispMetrics.h"
 #include "toolkit/TouchTools.h"
 #include "widgets/QuickPopup/MenuProp.h"
@@ -74,6 +75,7 @@ constexpr TUnit kUnits[] = {
 
     // Toolkit
     {InitDisplayMetrics, FinalizeDisplayMetrics},
+    {InitQuickCursors, FinalizeQuickCursors},
     {InitAnimClock, FinalizeAnimClock},
     {InitTouchTools, FinalizeTouchTools},
     {InitWinTools, nullptr},
