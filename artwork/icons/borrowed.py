@@ -1,5 +1,7 @@
 """The icons that come from the Material Design Icons font, by their names there."""
 
+import logging
+
 from fontTools.ttLib import TTFont
 
 from shapes import glyph_shape, scaled
@@ -45,6 +47,8 @@ NAMES = {
 
 
 def load(path, grid):
+    # The font has two stray bytes after its glyph names, which fontTools would report at every build.
+    logging.getLogger("fontTools.ttLib.tables._p_o_s_t").setLevel(logging.ERROR)
     font = TTFont(path)
     glyph_set = font.getGlyphSet()
     factor = grid / font["head"].unitsPerEm

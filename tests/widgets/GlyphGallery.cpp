@@ -68,6 +68,19 @@ TEST(GlyphGallery, Icons) {
   sheet.ExpectAllDistinct();
 }
 
+TEST(GlyphGallery, FontsThatAreNotShippedHaveAStandIn) {
+  TGallerySheet sheet("glyph-stand-ins", {160, 44});
+  for (const wchar_t* name : {L"Share-Regular.ttf", L"P_WebSymbols"}) {
+    sheet.Add(name, [&](TDIB& dib, int scale) {
+      TQuickFont font;
+      font.SetName(name);
+      font.SetHeight(float(28 * scale));
+      dib.DrawText(font, L"Fine Pitch", dib.GetBounds(), tfCenter | tfVCenter, kInk, kFullAlpha);
+    });
+  }
+  sheet.ExpectAllDistinct();
+}
+
 TEST(GlyphFont, RoundMarksLieExactlyInTheMiddleOfAButton) {
   for (const int scale : {1, 2}) {
     for (const wchar_t glyph : {kGlyphClose, kGlyphRadioRing, kGlyphRadioDot}) {
