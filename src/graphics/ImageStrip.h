@@ -26,6 +26,7 @@ class TDIBmp : public TDIB {
   void SetILCount(int count);
   TDIBmpDrawMode DrawMode() const { return FDrawMode; }
   void SetDrawMode(TDIBmpDrawMode mode) { FDrawMode = mode; }
+  bool BlendsAlpha() const { return FDrawMode == dmAlphaBlend && BitCount() == 32; }
 
   int GetCellCount() const;
   int GetCellWidth() const;
@@ -42,8 +43,6 @@ class TDIBmp : public TDIB {
   void SetDPI(int dpi, TRescaleFlags flags = {});
 
  private:
-  bool BlendsAlpha() const { return FDrawMode == dmAlphaBlend && BitCount() == 32; }
-
   int FILCount = 1;
   TDIBmpDrawMode FDrawMode = dmNormal;
 };

@@ -1,0 +1,5 @@
+// Buttons: all that their users need.
+
+#pragma once
+
+#include "widgets/MyTransBtn/QuickBtn.h"
