@@ -69,9 +69,9 @@ TEST_F(BevelTest, OnlyThePlainStyleIsOpaqueAndNoneTakesTheMouse) {
 }
 
 TEST(BevelGallery, Styles) {
-  const wchar_t* const names[] = {L"Single",        L"OpaqueSingle", L"Plain",         L"ShadowSplit_Up",
+  const wchar_t* const names[] = {L"Single",           L"OpaqueSingle", L"Plain",         L"ShadowSplit_Up",
                                   L"ShadowSplit_Down", L"PlainRounded", L"OpaqueDouble",  L"DoubleRounded",
-                                  L"SingleRounded", L"RoundedTop",   L"RoundedBottom", L"RoundedGradient"};
+                                  L"SingleRounded",    L"RoundedTop",   L"RoundedBottom", L"RoundedGradient"};
   TGallerySheet sheet("bevels", {112, 48}, 6);
   for (int style = VB_OpaqueSingle; style <= VB_PlainRoundedGradient; ++style) {
     sheet.Add(names[style], [&](TDIB& dib, int scale) {

@@ -120,12 +120,13 @@ TEST(LabelGallery, StylesAndOptions) {
     sheet.Add(std::move(name), [&](TDIB& dib, int scale) {
       TDispMetrics metrics;
       metrics.SetPPI(TDispMetrics::kBasePPI * scale, TDispMetrics::kBasePPI);
-      const auto form = CreateOwned<THostForm>();
-      form->SetBounds(0, 0, 112, 48);
-      PlaceLabel(form.get(), Bounds(8, 8, 96, 32), options, alignment, caption)->SetStyle(style);
-      SetControlDispMetrics(form.get(), metrics);
-      form->ScaleBy(scale, 1);
-      RenderHostToDIB(form.get(), dib);
+      const auto host = CreateOwned<TQuickCustomControl>();
+      SetCompositionHost(host.get(), true);
+      host->SetBounds(0, 0, 112, 48);
+      PlaceLabel(host.get(), Bounds(8, 8, 96, 32), options, alignment, caption)->SetStyle(style);
+      SetControlDispMetrics(host.get(), metrics);
+      host->ScaleBy(scale, 1);
+      RenderHostToDIB(host.get(), dib);
     });
   };
   const wchar_t* const styleNames[] = {L"Square", L"Rounded", L"RoundedTop", L"RoundedBottom", L"RoundedSubtle"};
