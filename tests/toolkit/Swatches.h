@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "classlib/Form.h"
 #include "graphics/DIBmp.h"
 #include "support/RectTools.h"
 #include "tests/kit/HostWindow.h"
 #include "tests/kit/Printers.h"
 #include "tests/kit/Pump.h"
+#include "toolkit/Forms/PluginSupportForm.h"
 #include "toolkit/QuickControls.h"
 
 namespace evo {
@@ -60,18 +60,9 @@ class TSwatchOf : public TBase, public TSwatchLook {
   }
 };
 
-class THostForm : public TQuickWindow<TForm> {
- public:
-  explicit THostForm(TComponent* owner) : TQuickWindow(owner) {
-    CreateQuickCanvas();
-    SetCompositionHost(this, true);
-    SetBorderStyle(fbsNone);
-  }
-};
-
 using TSwatch = TSwatchOf<TQuickGraphicControl>;
 using TSwatchPanel = TSwatchOf<TExtraQuickCustomControl>;
-using TSwatchForm = TSwatchOf<THostForm>;
+using TSwatchForm = TSwatchOf<TPluginSupportForm>;
 
 /// A child that its parent frees.
 template <class T>

@@ -31,12 +31,6 @@ TColor LightOf(TColor color, float lightness, float minSaturation) {
   return HLSToColor(hue, lightness, std::max(saturation, minSaturation)) | kOpaque;
 }
 
-TPixel FrameLineOf(TPixel background) {
-  const auto channel = [=](int index) { return int(background >> 8 * index & 0xFF); };
-  const int luma = 19595 * channel(0) + 38470 * channel(1) + 7471 * channel(2);
-  return ColorBrighten(background, -kFrameDarkening * luma / (1 << 24));
-}
-
 void AddPolygon(TVectorRenderer& renderer, std::initializer_list<TPointF> corners) {
   renderer.MoveTo(corners.begin()->X, corners.begin()->Y);
   for (const TPointF& corner : std::span(corners).subspan(1)) renderer.LineTo(corner.X, corner.Y);
@@ -97,7 +91,7 @@ void TVectorForm::PaintTopHighlight(TDIB& dib, const TRect& inner) const {
 
 void TVectorForm::PaintFrame(TDIB& dib, const TRect& inner) const {
   const int lineWidth = Metrics().ThinLineWidth;
-  const TPixel dark = FrameLineOf(ColorToPixel(GetFocusFrameColor().Color));
+  const TPixel dark = ColorBrightenByLuma(ColorToPixel(GetFocusFrameColor().Color), -kFrameDarkening);
   const TPixel line = ColorBlend(HighlightColor(), dark, Round(FHoverFade * kFullAlpha));
   const bool lit = FHoverFade != 0 || FShowFade < 1;
   if (!lit) dib.FrameRect(ClientRect(), line, kFullAlpha, lineWidth);

@@ -68,7 +68,9 @@ void TWPControl::SetBorder(const TRect& margins) {
 
 void TWPControl::SetWindowBorder(const TRect& border) {
   FLayout.Offset = -border.TopLeft();
-  if (std::exchange(FWindowBorder, border) != border) RefreshWindowFrame(this);
+  if (std::exchange(FWindowBorder, border) == border) return;
+  RefreshWindowFrame(this);
+  Invalidate();
 }
 
 void TWPControl::Paint() {
