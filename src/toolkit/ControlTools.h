@@ -15,6 +15,25 @@ TPoint ConvertControlPoint(const TControl* control, const TControl* source, TPoi
 /// While the parent holds back its alignment, the control's anchors keep their distances.
 void SetBoundsWhileAligning(TControl* control, int left, int top, int width, int height);
 
+/// Gives a control a state for the length of a scope, which the control need not outlive.
+class [[nodiscard]] TControlStateScope {
+ public:
+  TControlStateScope(TControl* control, TControlStateFlag flag)
+      : FControl(control), FFlag(flag), FWasSet(control->ControlState().Has(flag)) {
+    control->ControlState().Include(flag);
+  }
+  TControlStateScope(const TControlStateScope&) = delete;
+  TControlStateScope& operator=(const TControlStateScope&) = delete;
+  ~TControlStateScope() {
+    if (FControl) FControl->ControlState().Put(FFlag, FWasSet);
+  }
+
+ private:
+  TWatch<TControl> FControl;
+  TControlStateFlag FFlag;
+  bool FWasSet;
+};
+
 // Metrics
 
 /// `UnscaledMetrics` for a control without a toolkit canvas.

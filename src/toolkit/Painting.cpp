@@ -296,12 +296,7 @@ void RenderControlToDIBmp(TControl* control, TDIB& bitmap, int x, int y) {
   if (!GetQuickCanvas(control)) return;
   const TOriginScope origin(bitmap, {x, y});
   const TClipScope clip(bitmap, control->GetRect_Outside());
-  const TWatch alive(control);
-  const bool wasCopy = control->ControlState().Has(csPaintCopy);
-  control->ControlState().Include(csPaintCopy);
-  const TScopeExit restoreState([&] {
-    if (alive) control->ControlState().Put(csPaintCopy, wasCopy);
-  });
+  const TControlStateScope copying(control, csPaintCopy);
   PaintInto(control, bitmap);
 }
 

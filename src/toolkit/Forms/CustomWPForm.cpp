@@ -132,7 +132,7 @@ void TCustomWPForm::ChangeScale(int multiplier, int divisor) {
   const auto scale = [=](int value) { return int(int64_t{value} * multiplier / divisor); };
   const TDisableAlignScope later(this);
   // A child form is scaled by its parent, which does not mark it.
-  const TScopedValue scaling(ControlState(), ControlState() + csScaling);
+  const TControlStateScope scaling(this, csScaling);
   const TPoint position = BoundsRect().TopLeft();
   const TSize captionSize = FCaptionSize;
   const TSize normalSize = FNormalSize;

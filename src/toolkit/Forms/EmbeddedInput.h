@@ -26,7 +26,9 @@ class TEmbeddedInput : public TBase {
     if (wheel.Handled || this->ControlState().Has(csWheeling)) return;
     const TWatch alive(this);
     if (!GetCapture()) {
-      OfferToControlUnderPointer(wheel);
+      // From under the pointer the wheel rises to this window again, where the state stops it.
+      const TControlStateScope routing(this, csWheeling);
+      RouteMouseWheel(this, wheel, wrNotification);
       if (alive && !wheel.Handled) this->DoMouseWheel(wheel.Shift, wheel.Delta, wheel.ScreenPos);
     }
     wheel.Handled = true;
@@ -54,16 +56,6 @@ class TEmbeddedInput : public TBase {
   }
 
  private:
-  /// From there the wheel rises to this window again, where `csWheeling` stops it.
-  void OfferToControlUnderPointer(TWheelMessage& wheel) {
-    const TWatch alive(this);
-    this->ControlState().Include(csWheeling);
-    const TScopeExit finish([&] {
-      if (alive) this->ControlState().Exclude(csWheeling);
-    });
-    RouteMouseWheel(this, wheel, wrNotification);
-  }
-
   bool FInKeyMessage = false;
 };
 

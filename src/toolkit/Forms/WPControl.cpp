@@ -89,6 +89,7 @@ void TWPControl::CreateParams(TCreateParams& params) {
 }
 
 void TWPControl::ChangeScale(int multiplier, int divisor) {
+  const TControlStateScope scaling(this, csScaling);
   if (multiplier != divisor && !FWallPaper.GetEmpty()) {
     FWallPaper.SetDPI(Metrics().PPI, {rsNearest});
     RectScale(FLayout.Border, multiplier, divisor);

@@ -25,10 +25,10 @@ TEST_F(FramedForm, TheBorderAnswersForTheSidesThatCanMove) {
     TPoint Pos;
     LRESULT Free, FixedHeight, FixedWidth;
   } cases[] = {
-      {{100, 50}, HTCLIENT, HTCLIENT, HTCLIENT},   {{4, 4}, HTCLIENT, HTCLIENT, HTCLIENT},
-      {{3, 13}, HTLEFT, HTLEFT, HTCLIENT},         {{3, 12}, HTTOPLEFT, HTLEFT, HTCLIENT},
-      {{12, 3}, HTTOPLEFT, HTCLIENT, HTTOP},       {{13, 3}, HTTOP, HTCLIENT, HTTOP},
-      {{187, 0}, HTTOPRIGHT, HTCLIENT, HTTOP},     {{196, 86}, HTRIGHT, HTRIGHT, HTCLIENT},
+      {{100, 50}, HTCLIENT, HTCLIENT, HTCLIENT},     {{4, 4}, HTCLIENT, HTCLIENT, HTCLIENT},
+      {{3, 13}, HTLEFT, HTLEFT, HTCLIENT},           {{3, 12}, HTTOPLEFT, HTLEFT, HTCLIENT},
+      {{12, 3}, HTTOPLEFT, HTCLIENT, HTTOP},         {{13, 3}, HTTOP, HTCLIENT, HTTOP},
+      {{187, 0}, HTTOPRIGHT, HTCLIENT, HTTOP},       {{196, 86}, HTRIGHT, HTRIGHT, HTCLIENT},
       {{196, 87}, HTBOTTOMRIGHT, HTRIGHT, HTCLIENT}, {{0, 99}, HTBOTTOMLEFT, HTLEFT, HTBOTTOM},
   };
   for (const auto& [pos, free, fixedHeight, fixedWidth] : cases) {
@@ -67,6 +67,18 @@ TEST_F(FramedForm, SizingKeepsToTheLimitsAndTheGrid) {
   EXPECT_EQ(Sized(szTopLeft, {-500, 277, 500, 400}), (TRect{192, 272, 500, 400}));
   EXPECT_EQ(FForm->SnapHeightToGrid(129), 120);
   EXPECT_EQ(FForm->SnapWidthToGrid(777), 300);
+}
+
+TEST_F(FramedForm, TheSystemResizesItByItsBorder) {
+  FForm->SetSizingSnap({10, 10});
+  FForm->Show();
+  MoveMouse({498, 398});
+  TScript script;
+  script.Then([] { PressMouse(); });
+  script.When([] { return GetCapture() != nullptr; }, [] { MoveMouseBy(41, 19); });
+  script.When([&] { return FForm->Width() != 200; }, [] { ReleaseMouse(); });
+  EXPECT_TRUE(PumpUntil([&] { return script.Finished(); }));
+  EXPECT_EQ(FForm->GetInnerBounds(), Bounds(304, 304, 230, 110));
 }
 
 TEST_F(FramedForm, OnlyMovingEdgesSnapAndOnlyWithoutAGrid) {

@@ -9,6 +9,7 @@ namespace {
 constexpr TSize kCell{150, 100};
 constexpr TColor kFormColor = 0x4D4034;
 constexpr TPixel kDesktop = 0xFF7C8288;
+constexpr TPixel kDarkDesktop = 0xFF0A0B0C;
 
 TDispMetrics MetricsAt(int scale) {
   TDispMetrics metrics;
@@ -40,7 +41,7 @@ void MakeSizable(TVectorForm& form) { form.SetWindowBorder(UniformBorder(form.Me
 
 TEST(FormsGallery, VectorForms) {
   const TFancyAnimationsScope level(2);
-  TGallerySheet sheet("forms", kCell, 4, kDesktop);
+  TGallerySheet sheet("forms", kCell, 4, kDarkDesktop);
   sheet.Heading(L"Styles");
   sheet.Add(L"fsSober", FormCell([](auto& form, auto&) { form.ApplyStyleMetrics(fsSober); }));
   sheet.Add(L"fsFlat", FormCell([](auto& form, auto&) {
@@ -48,20 +49,24 @@ TEST(FormsGallery, VectorForms) {
               form.SetStyle(fsFlat);
             }));
   sheet.Add(L"No frame", FormCell([](auto& form, auto&) { form.SetOptions({wpNoMaximizedBorder}); }));
-  sheet.Add(L"Sizable", FormCell([](auto& form, auto&) { MakeSizable(form); }));
+  sheet.Add(L"Sizable, fsSober", FormCell([](auto& form, auto&) { MakeSizable(form); }));
+  sheet.Add(L"Sizable, fsFlat", FormCell([](auto& form, auto&) {
+              MakeSizable(form);
+              form.SetStyle(fsFlat);
+            }));
   sheet.Add(L"Inactive", FormCell([](auto& form, auto& clock) {
               MakeSizable(form);
               form.Perform(WM_NCACTIVATE, FALSE);
               clock.StepUntilIdle();
             }));
-  for (const uint8_t opacity : {224, 160, 64}) {
+  for (const uint8_t opacity : {192, 96}) {
     sheet.Add(L"Glass at " + std::to_wstring(opacity),
               FormCell<TBaseGlassForm>([=](auto& form, auto&) { form.SetOpacity(opacity); }));
   }
 
   sheet.Heading(L"Being resized");
-  for (const auto& [name, zone] : {std::pair(L"Left", szLeft), {L"Top", szTop}, {L"Top right", szTopRight},
-                                   {L"By the grip", szBottomRight}}) {
+  for (const auto& [name, zone] :
+       {std::pair(L"Left", szLeft), {L"Top", szTop}, {L"Top right", szTopRight}, {L"By the grip", szBottomRight}}) {
     sheet.Add(name, FormCell([zone = zone](auto& form, auto& clock) {
                 MakeSizable(form);
                 form.BeginMoveOrSize(&form, {}, 0, 0, zone);

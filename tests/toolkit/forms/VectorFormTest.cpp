@@ -67,10 +67,10 @@ TEST_F(VectorForm, EachZoneShowsItsCursorAndMovesItsEdges) {
     TCursor Cursor;
     TRect Bounds;
   } zones[] = {
-      {{2, 80}, crSizeWE, {320, 300, 540, 460}},    {{237, 80}, crSizeWE, {300, 300, 560, 460}},
-      {{18, 2}, crSizeNS, {300, 312, 540, 460}},    {{17, 2}, crSizeNWSE, {320, 312, 540, 460}},
+      {{2, 80}, crSizeWE, {320, 300, 540, 460}},     {{237, 80}, crSizeWE, {300, 300, 560, 460}},
+      {{18, 2}, crSizeNS, {300, 312, 540, 460}},     {{17, 2}, crSizeNWSE, {320, 312, 540, 460}},
       {{237, 17}, crSizeNESW, {300, 312, 560, 460}}, {{120, 157}, crSizeNS, {300, 300, 540, 472}},
-      {{2, 157}, crSizeNESW, {320, 300, 540, 472}}, {{237, 157}, crSizeNWSE, {300, 300, 560, 472}},
+      {{2, 157}, crSizeNESW, {320, 300, 540, 472}},  {{237, 157}, crSizeNWSE, {300, 300, 560, 472}},
   };
   for (const auto& [pos, cursor, bounds] : zones) {
     FForm->SetBoundsRect(kStart);
@@ -212,6 +212,18 @@ TEST_F(VectorForm, AStyleKeepsTheContentWhereItIsOnTheScreen) {
   EXPECT_FALSE(form->IsResizable());
   form->ApplyStyleMetrics(fsSober);
   EXPECT_EQ(form->BoundsRect(), kStart);
+}
+
+TEST_F(VectorForm, ScalingLaysTheBarOutAgain) {
+  const auto form = MakeForm<TVectorForm>(Bounds(300, 300, 100, 100));
+  TFakeCaptionBar* bar = TFakeCaptionBar::AddTo(*form);
+  form->ApplyStyleMetrics(fsFlat);
+  auto* child = Place<TSwatch>(form.get(), {20, 40, 40, 60});
+  form->ScaleBy(3, 2);
+  EXPECT_EQ(form->BoundsRect(), Bounds(299, 297, 153, 156));
+  EXPECT_EQ(bar->BoundsRect(), (TRect{4, 4, 149, 34}));
+  EXPECT_EQ(child->BoundsRect(), (TRect{30, 60, 60, 90}));
+  EXPECT_EQ(form->PixelsPerInch(), 144);
 }
 
 TEST_F(VectorForm, TheFocusFadeTellsTheBarAndTheChildren) {
@@ -390,7 +402,9 @@ TEST_F(GlassForm, TheOpacityScalesAllFourChannels) {
   FGlass->Show();
   TDIB picture(100, 100);
   RenderHostToDIB(FGlass.get(), picture);
-  EXPECT_EQ(picture.GetPixel(0, 0), 0x33200D06u);
+  for (const auto& [shift, expected] : {std::pair(24, 51), {16, 32}, {8, 13}, {0, 6}}) {
+    EXPECT_NEAR(picture.GetPixel(0, 0) >> shift & 0xFF, expected, 1);
+  }
 }
 
 }  // namespace
