@@ -18,6 +18,7 @@ constexpr TPixel ColorToPixel(TColor color) { return SwapRedBlue(color) | 0xFF00
 /// The top byte, 0..255.
 constexpr int ColorAlpha(uint32_t color) { return static_cast<int>(color >> 24); }
 constexpr uint32_t ColorWithAlpha(uint32_t color, int alpha) { return (color & 0xFFFFFF) | uint32_t(alpha) << 24; }
+constexpr uint32_t OpaqueColor(uint32_t color) { return ColorWithAlpha(color, 0xFF); }
 
 /// Adds the low 16 bits of `delta`, as a signed number, to each channel, saturating. Byte 3 is kept.
 uint32_t ColorBrighten(uint32_t color, int delta);

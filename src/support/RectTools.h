@@ -47,6 +47,12 @@ constexpr TRect RectMoved(TRect rect, TPoint offset) {
   return rect;
 }
 
+/// The smallest rectangle around both, even where one is empty.
+constexpr TRect RectAround(const TRect& a, const TRect& b) {
+  return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top, a.Right > b.Right ? a.Right : b.Right,
+          a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
+}
+
 constexpr void RectInflate(TRect& rect, int dx, int dy) {
   rect = {rect.Left - dx, rect.Top - dy, rect.Right + dx, rect.Bottom + dy};
 }

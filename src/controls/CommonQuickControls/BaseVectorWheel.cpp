@@ -4,6 +4,7 @@
 
 #include "classlib/Colors.h"
 #include "support/ColorTools.h"
+#include "support/RectTools.h"
 #include "toolkit/ControlTools.h"
 
 namespace evo {
@@ -41,6 +42,24 @@ void TBaseVectorWheel::ParentColorChanged(TColor parentColor) {
 }
 
 TColor TBaseVectorWheel::BackgroundColor() const { return Parent() ? ColorToRGB(GetParentBackColor(this)) : clBlack; }
+
+TColor TBaseVectorWheel::GlowingFillColor(TColor restingColor) const {
+  return GlowingColor(restingColor, RestsOnPause() ? clNone : FFillPressedColor);
+}
+
+TColor TBaseVectorWheel::GlowingColor(TColor restingColor, TColor pressedColor) const {
+  return OpaqueColor(pressedColor == clNone ? restingColor
+                                            : ColorBlend(pressedColor, restingColor, Round(Glow() * 256)));
+}
+
+void TBaseVectorWheel::SetOutsideRect(const TRect& rect) {
+  const TRect previous = std::exchange(FOutsideRect, rect);
+  if (rect == previous || !Parent()) return;
+  InvalidatePaintListOfParent(this);
+  if (!Visible()) return;
+  InvalidateAreaInHost(Parent(), RectMoved(previous, BoundsRect().TopLeft()));
+  InvalidateOutsideRect(this);
+}
 
 // The ruler
 

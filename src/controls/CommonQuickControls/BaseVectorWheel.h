@@ -1,4 +1,4 @@
-// What the knob and the slider share: the drawing options, the ruler and the rail's colours.
+// What the knob and the slider share: the drawing options, the ruler, and the colours of rail and fill.
 
 #pragma once
 
@@ -54,7 +54,17 @@ class TBaseVectorWheel : public TCustomWheel {
   TColor RailRingColor() const { return FRailRingColor; }
   virtual void SetRailRingColor(TColor color) { Restyle(FRailRingColor, color); }
 
+  TColor FillColor() const { return FFillColor; }
+  void SetFillColor(TColor color) { Restyle(FFillColor, color); }
+  /// A pressed colour is the one reached at full glow.
+  TColor FillPressedColor() const { return FFillPressedColor; }
+  void SetFillPressedColor(TColor color) { Restyle(FFillPressedColor, color); }
+
   void SetPauses(std::vector<int> values) override;
+  /// The value is on a pause that the present gesture respects.
+  bool RestsOnPause() const { return IsOnPause() && !IgnoresPauses(); }
+
+  TRect GetRect_Outside() const override { return FOutsideRect; }
 
   /// Works out again what follows from the size, the pauses and the styles. It runs after construction, loading, a
   /// resize and new pauses; whoever changes a style that paints further out calls it too.
@@ -72,6 +82,17 @@ class TBaseVectorWheel : public TCustomWheel {
 
   /// What the control stands on.
   TColor BackgroundColor() const;
+
+  /// Both are opaque, and as far on their way to the pressed colour as the glow has come. The fill stays as it is while
+  /// the value rests on a pause, and so does a colour whose pressed one is `clNone`.
+  TColor GlowingFillColor(TColor restingColor) const;
+  TColor GlowingColor(TColor restingColor, TColor pressedColor) const;
+
+  /// Repaints what the control leaves and what it gains.
+  void SetOutsideRect(const TRect& rect);
+
+  /// Scaled sizes keep their parity, so that what was centred on whole pixels still is.
+  static constexpr int WithParityOf(int size, int model) { return (size & ~1) | (model & 1); }
 
   /// Takes the pauses from the ruler, if the options ask for that.
   virtual void UpdateRulerPauses();
@@ -91,7 +112,10 @@ class TBaseVectorWheel : public TCustomWheel {
   int FRulerSmallSteps = 4;
   TColor FRailColor = 0;
   TColor FRailRingColor = 0;
+  TColor FFillColor = 0;
+  TColor FFillPressedColor = 0;
   std::vector<TRulerStep> FRulerSteps;
+  TRect FOutsideRect;
 };
 
 }  // namespace evo

@@ -4,4 +4,6 @@ namespace evo {
 
 void TVectorWheel::Paint() {}
 
+void TVectorWheel::MeasureOutside() { SetOutsideRect({0, 0, Width(), Height()}); }
+
 }  // namespace evo

@@ -5,20 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "classlib/ScopeExit.h"
-#include "graphics/ScratchDIB.h"
 #include "support/ColorTools.h"
-#include "support/RectTools.h"
 #include "toolkit/ControlTools.h"
 
 namespace evo {
 namespace {
 
-constexpr TColor kOpaque = 0xFF000000;
 constexpr int kMaxDentCount = 28;
 constexpr int kLeastZoneDepth = 4;
-
-constexpr int WithParityOf(int size, int model) { return (size & ~1) | (model & 1); }
 
 }  // namespace
 
@@ -26,6 +20,8 @@ TVectorWheel::TVectorWheel(TComponent* owner) : TBaseVectorWheel(owner) {
   SetQuickFlags(QuickFlags() + qfNoDC + qfTransparent);
   SetColor(kDefaultBodyColor);
   SetRailRingColor(clNone);
+  SetFillColor(kDefaultFillColor);
+  SetFillPressedColor(kDefaultFillColor);
 }
 
 void TVectorWheel::SetDentCount(int count) {
@@ -45,21 +41,6 @@ TFillArc TVectorWheel::GetFillArc(double position, float halfWidth) const {
 TKnobCircle TVectorWheel::KnobCentre() const {
   const float radius = float(std::min(Width(), Height()) - 1) / 2;
   return {{float(Width() - 1) / 2, radius}, radius};
-}
-
-void TVectorWheel::MeasureOutside() {
-  const TRect previous = std::exchange(FOutsideRect, GetLocalRect(this));
-  {
-    const TScratchDIB onePixel(0, 0, skMemoryOnly);
-    const TPaintScope painting(*QuickCanvas(), *onePixel);
-    const TScopedValue measuring(FMeasuring, true);
-    Paint();
-  }
-  if (FOutsideRect == previous || !Parent()) return;
-  InvalidatePaintListOfParent(this);
-  if (!Visible()) return;
-  InvalidateAreaInHost(Parent(), RectMoved(previous, BoundsRect().TopLeft()));
-  InvalidateOutsideRect(this);
 }
 
 void TVectorWheel::Resize() {
@@ -119,7 +100,7 @@ void TVectorWheel::SetColor(TColor color) {
   SetCapColor(color);
 }
 
-void TVectorWheel::SetGearColor(TColor color) { Restyle(FGearColor, color | kOpaque); }
+void TVectorWheel::SetGearColor(TColor color) { Restyle(FGearColor, OpaqueColor(color)); }
 
 void TVectorWheel::SetRailColor(TColor color) {
   TBaseVectorWheel::SetRailColor(color);
@@ -141,8 +122,8 @@ TColor TVectorWheel::AutomaticOutlineColor() const {
 void TVectorWheel::SetGearShades(TColor outline) {
   float hue, lightness, saturation;
   ColorToHLS(ColorBrightenByLuma(outline, 112), hue, lightness, saturation);
-  FGearShadeB = HLSToColor(hue, lightness, std::min(1.5f * saturation, 1.0f)) | kOpaque;
-  Restyle(FGearShadeA, outline | kOpaque);
+  FGearShadeB = OpaqueColor(HLSToColor(hue, lightness, std::min(1.5f * saturation, 1.0f)));
+  Restyle(FGearShadeA, OpaqueColor(outline));
 }
 
 }  // namespace evo

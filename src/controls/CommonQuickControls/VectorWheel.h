@@ -138,12 +138,8 @@ class TVectorWheel : public TBaseVectorWheel {
   TVectorWheelPointerStyle PointerStyle() const { return FPointerStyle; }
   void SetPointerStyle(TVectorWheelPointerStyle style) { Restyle(FPointerStyle, style); }
 
-  // Colours. A pressed colour is the one reached at full glow.
+  // Colours
 
-  TColor FillColor() const { return FFillColor; }
-  void SetFillColor(TColor color) { Restyle(FFillColor, color); }
-  TColor FillPressedColor() const { return FFillPressedColor; }
-  void SetFillPressedColor(TColor color) { Restyle(FFillPressedColor, color); }
   /// Stored opaque.
   TColor GearColor() const { return FGearColor; }
   void SetGearColor(TColor color);
@@ -186,7 +182,6 @@ class TVectorWheel : public TBaseVectorWheel {
   // Painting and input
 
   void Paint() override;
-  TRect GetRect_Outside() const override { return FOutsideRect; }
   void UpdateGeometry() override { MeasureOutside(); }
   TPauseIndicatorMode GetPauseIndicatorMode() const override;
   bool HitTest(TPoint point) override;
@@ -222,8 +217,6 @@ class TVectorWheel : public TBaseVectorWheel {
   TVectorWheelCapStyle FCapStyle = VWC_SoftBump;
   TVectorWheelPointerStyle FPointerStyle = VWP_Dot;
 
-  TColor FFillColor = kDefaultFillColor;
-  TColor FFillPressedColor = kDefaultFillColor;
   TColor FGearColor = 0;
   TColor FCapColor = 0;
   TColor FCapPressedColor = clNone;
@@ -238,10 +231,6 @@ class TVectorWheel : public TBaseVectorWheel {
   float FPointerDentSize = 0;
   float FDentGap = 0;
   TVectorWheelDentCount FDentCount = 7;
-
-  TRect FOutsideRect;
-  /// `Paint` is running on a bitmap of one pixel, to grow `FOutsideRect` around all that it would draw.
-  bool FMeasuring = false;
 };
 
 }  // namespace evo

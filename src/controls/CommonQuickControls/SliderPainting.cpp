@@ -1,0 +1,7 @@
+#include "controls/CommonQuickControls/VectorSlider.h"
+
+namespace evo {
+
+void TVectorSlider::Paint() {}
+
+}  // namespace evo
