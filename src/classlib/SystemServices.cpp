@@ -29,6 +29,15 @@ bool CursorsHaveShadow() {
   return SystemParametersInfoW(SPI_GETCURSORSHADOW, 0, &shadow, 0) && shadow;
 }
 
+/// The tick count is too coarse: it moves in steps of a whole frame.
+uint32_t ReadMilliseconds() {
+  LARGE_INTEGER ticks;
+  LARGE_INTEGER ticksPerSecond;
+  QueryPerformanceCounter(&ticks);
+  QueryPerformanceFrequency(&ticksPerSecond);
+  return uint32_t(ticks.QuadPart / (ticksPerSecond.QuadPart / 1000));
+}
+
 bool ExtendFrame(HWND window, const TRect& margins) {
   BOOL composited = FALSE;
   if (FAILED(DwmIsCompositionEnabled(&composited)) || !composited) return false;
@@ -43,6 +52,7 @@ constinit TSystemServices SystemServices{
     .Monitors = ListMonitors,
     .ScreenPPI = ReadScreenPPI,
     .CursorsHaveShadow = CursorsHaveShadow,
+    .Milliseconds = ReadMilliseconds,
     .GetMessageExtraInfo = [] { return ::GetMessageExtraInfo(); },
     .RegisterTouchWindow = [](auto... args) { return ::RegisterTouchWindow(args...); },
     .SetGestureConfig = [](auto... args) { return ::SetGestureConfig(args...); },

@@ -21,6 +21,8 @@ struct TSystemServices {
   std::vector<TMonitor> (*Monitors)();
   int (*ScreenPPI)();
   bool (*CursorsHaveShadow)();
+  /// For measuring short times: it starts anywhere, and wraps around.
+  uint32_t (*Milliseconds)();
 
   decltype(&::GetMessageExtraInfo) GetMessageExtraInfo;
   decltype(&::RegisterTouchWindow) RegisterTouchWindow;

@@ -216,6 +216,7 @@ class TQuickScroller : public TQuickBorderedControl {
   enum TZone : uint8_t { znTrack, znKnob, znKnobStart, znKnobEnd, znStartArrow, znFarArrow };
   enum TDragMode : uint8_t {
     dmIdle,
+    dmHeld,  ///< The press has done all that it does.
     dmArrow,
     dmKnob,
     dmHiddenCursor,
@@ -310,6 +311,7 @@ class TQuickScroller : public TQuickBorderedControl {
   void BeginKnobDrag(TShiftState shift, TPoint point);
   void BeginSelectionDrag(TShiftState shift, TPoint point);
   void ContinueDrag(TShiftState shift, TPoint point);
+  bool StepsBesideKnob(TShiftState shift) const;
   void DragKnob(TShiftState shift, int pointer);
   void DragHidden(TShiftState shift);
   void ZoomSelection(int along, int across);

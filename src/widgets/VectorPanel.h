@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "classlib/Colors.h"
+#include "services/include/TextFlags.h"
 #include "widgets/Numb.h"
 
 namespace evo {
@@ -190,6 +191,8 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
   void OfferTouchAreas(TTouchHitTest& test) override;
 
  private:
+  static constexpr TTextFlags kCaptionFlags = tfNoPrefix | tfVCenter;
+
   /// One direction of scrolling.
   struct TAxis {
     bool CanScroll() const { return Scroller && Scroller->CanScroll(); }
@@ -221,6 +224,7 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
   void UpdateTransparency();
   void UpdateOutsideWidth();
   TRect MeasureCaption() const;
+  void PadForCaption();
   TRect BelowCaption() const;
 
   // Painting.cpp
@@ -243,9 +247,10 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
   void ApplyScrollerLook();
   std::array<TScrollerPlan, 2> PlanScrollers() const;
   void PlaceScroller(TQuickScrollBoxScroller& scroller, const TScrollerPlan& plan);
+  int& PaddingBeside(TRect& padding, TTrackBarOrientation direction) const;
   void PadForScrollers();
   void UpdateAutoMaxima();
-  bool HasContentControls() const;
+  bool FollowScrollers();
   bool CanScrollPixels() const;
   void ScrollView(TPoint shift);
 
