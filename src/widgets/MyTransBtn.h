@@ -3,3 +3,4 @@
 #pragma once
 
 #include "widgets/MyTransBtn/QuickBtn.h"
+#include "widgets/MyTransBtn/SysBtn.h"
