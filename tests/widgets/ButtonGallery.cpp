@@ -1,8 +1,7 @@
 #include "graphics/BmpLists.h"
 #include "graphics/QuickFont.h"
 #include "tests/kit/Gallery.h"
-#include "tests/kit/ManualClock.h"
-#include "tests/toolkit/Swatches.h"
+#include "tests/widgets/ButtonFixture.h"
 #include "toolkit/Painting.h"
 #include "widgets/BaseVectorForm.h"
 #include "widgets/QuickCombo.h"
@@ -16,7 +15,7 @@ constexpr TColor kAccent = 0x3796FF;
 constexpr TColor kText = 0xE0DCD6;
 
 /// Paints a form that was laid out at 96 PPI.
-void RenderScaled(TForm& form, TDIB& dib, int scale) {
+void RenderScaled(TWinControl& form, TDIB& dib, int scale) {
   static TDispMetrics metrics;
   metrics.SetPPI(96 * scale, 96 * scale);
   SetControlDispMetrics(&form, metrics);
@@ -32,7 +31,8 @@ using TSetUp = std::function<void(TButton&)>;
 template <class TButton = TQuickBtn>
 TGallerySheet::TPainter Show(std::type_identity_t<TSetUp<TButton>> setUp) {
   return [setUp](TDIB& dib, int scale) {
-    const auto form = CreateOwned<THostForm>();
+    const auto form = CreateOwned<TQuickCustomControl>();
+    SetCompositionHost(form.get(), true);
     form->SetBounds(0, 0, dib.Width() / scale, dib.Height() / scale);
     form->SetColor(kPanel);
     auto* button = Place<TButton>(form.get(), RectInflated(GetLocalRect(form.get()), -4));
@@ -66,13 +66,13 @@ void GiveGlyph(TQuickBtn& button) {
 }
 
 constexpr const wchar_t* kStyleNames[kFrameStyleCount] = {
-    L"Bitmap",       L"Transparent",    L"Classic3D",     L"Classic3D2",    L"ClassicFlat",    L"ClassicFlat2",
-    L"ClassicGrad.", L"Raised",         L"Engraved",      L"Plain",         L"FlatBorder",     L"Glass",
-    L"Glass2",       L"ClassicFlatOld", L"VectorTransp.", L"Sober",         L"SoberCombo",     L"SoberDarkBottom",
-    L"SoberFlat",    L"SoberLight",     L"SoberLightFill", L"SoberGlass",   L"SoberPlain",     L"Pad",
-    L"TitleBar",     L"DigiWheel",      L"SoberSunken",   L"SoberOutline",  L"OutlineColor",   L"OutlineTransp.",
-    L"OutlineSwitch", L"OutlineFill",   L"PlainFadeIn",   L"Channel",       L"PanelTab",       L"DistinctArrow",
-    L"ColorBtn",     L"Pad2Color"};
+    L"Bitmap",        L"Transparent",    L"Classic3D",      L"Classic3D2",   L"ClassicFlat",  L"ClassicFlat2",
+    L"ClassicGrad.",  L"Raised",         L"Engraved",       L"Plain",        L"FlatBorder",   L"Glass",
+    L"Glass2",        L"ClassicFlatOld", L"VectorTransp.",  L"Sober",        L"SoberCombo",   L"DarkBottom",
+    L"SoberFlat",     L"SoberLight",     L"SoberLightFill", L"SoberGlass",   L"SoberPlain",   L"Pad",
+    L"TitleBar",      L"DigiWheel",      L"SoberSunken",    L"SoberOutline", L"OutlineColor", L"OutlineTransp.",
+    L"OutlineSwitch", L"OutlineFill",    L"PlainFadeIn",    L"Channel",      L"PanelTab",     L"DistinctArrow",
+    L"ColorBtn",      L"Pad2Color"};
 
 TEST(ButtonGallery, Styles) {
   TGallerySheet sheet("button-styles", {84, 32}, 10);
@@ -85,7 +85,7 @@ TEST(ButtonGallery, Styles) {
                   if (style <= FS_Transparent) button.SetOption(tbBorder, false);
                   if (style == FS_Bitmap) GiveGlyph(button);
                   if (style == FS_Pad || style == FS_Pad2Color || IsOutlineStyle(style)) button.SetColor(kAccent);
-                  if (IsOutlineStyle(style)) button.SetExtraColor(0x302A24);
+                  if (IsOutlineStyle(style) || style == FS_Pad2Color) button.SetExtraColor(0x302A24);
                   button.SetFXType(FX_Blend);
                   button.SetDown(down);
                 }));
@@ -96,8 +96,9 @@ TEST(ButtonGallery, Styles) {
 TEST(ButtonGallery, CaptionsAndGlyphs) {
   TGallerySheet sheet("button-content", {100, 56}, 7);
   sheet.Heading(L"Caption beside the glyph");
-  constexpr const wchar_t* kAlignNames[] = {L"Top left", L"Top",  L"Top right", L"Right", L"Bottom right", L"Bottom",
-                                            L"Bottom left", L"Left", L"Center", L"Bitmap left", L"Bitmap right"};
+  constexpr const wchar_t* kAlignNames[] = {L"Top left",     L"Top",         L"Top right",   L"Right",
+                                            L"Bottom right", L"Bottom",      L"Bottom left", L"Left",
+                                            L"Center",       L"Bitmap left", L"Bitmap right"};
   for (int align = ttaTopLeft; align <= ttaBitmapRight; ++align) {
     sheet.Add(kAlignNames[align], Show([=](TQuickBtn& button) {
                 Frame(button, FS_ClassicFlat2);
@@ -154,7 +155,10 @@ TEST(ButtonGallery, CombosAndArrows) {
   add(L"Menu below", hoveredWith(Popup_Bottom));
   add(L"Menu above", hoveredWith(Popup_Top));
   add(L"Menu beside", hoveredWith(Popup_Right));
-  add(L"Open", [](TQuickCombo& combo) { combo.SetDown(true); });
+  add(L"Open", [](TQuickCombo& combo) {
+    combo.SetHot(true);
+    combo.SetDown(true);
+  });
   add(L"Disabled", [](TQuickCombo& combo) { combo.SetEnabled(false); });
   add(L"One item", [](TQuickCombo& combo) { combo.Items().Assign({L"Only"}); });
   add(L"Right", [](TQuickCombo& combo) { combo.SetTextAlign(ttaRight); });
@@ -179,14 +183,14 @@ TEST(ButtonGallery, CombosAndArrows) {
 
 TEST(ButtonGallery, GlyphEffects) {
   TManualClock clock;
+  THostWindow host;
   TGallerySheet sheet("button-glyph-effects", {44, 24}, 5);
   for (const TFXType type : {FX_Blend, FX_HRasterBlend}) {
     sheet.Heading(type == FX_Blend ? L"Cross-fade" : L"Raster sweep");
     for (int quarters = type == FX_Blend ? 0 : 1; quarters <= 4; ++quarters) {
       sheet.Add(std::to_wstring(25 * quarters) + L" %", Show([&](TQuickBtn& button) {
                   GiveGlyph(button);
-                  button.Parent()->HandleNeeded();
-                  button.SetOption(tbHiddenAnim, true);
+                  host.Embed(*button.Parent());
                   button.SetFXType(type);
                   button.SetFXAttack(kMaxFXSpeed / 4);
                   button.SetDown(quarters > 0);
@@ -197,7 +201,8 @@ TEST(ButtonGallery, GlyphEffects) {
   sheet.ExpectAllDistinct();
 }
 
-TEST(TitleBarGallery, Styles) {
+TEST(ButtonGallery, TitleBars) {
+  const TStillLook still;
   TGallerySheet sheet("title-bars", {240, 44}, 4);
   constexpr const wchar_t* kNames[] = {L"Normal", L"Owner draw", L"Sober", L"Sober alt"};
   for (const bool active : {true, false}) {
@@ -217,8 +222,10 @@ TEST(TitleBarGallery, Styles) {
         bar.SetInactiveColor(0x504A44);
         bar.SetTextLeft(26);
         bar.SetTextRightGap(86);
+        form->Show();
         bar.SetActivity(active);
-        form->CloseBtn->SetHot(active);
+        // The two sober styles differ only while the form is inactive.
+        (style == CS_SoberAlt ? form->MaxBtn : form->CloseBtn)->SetHot(active);
         RenderScaled(*form, dib, scale);
       });
     }

@@ -39,7 +39,7 @@ void CrossFade(const TCellMix& mix, int weight) {
   mixed->AlphaDrawTo(dest, at.X, at.Y, area);
 }
 
-/// The second cell shows in a band that moves down the glyph as `fraction` rises.
+/// The second cell shows in a band that moves up the glyph as `fraction` rises.
 void SweepRows(const TCellMix& mix, float fraction) {
   const auto& [strip, from, to, dest, at] = mix;
   strip.DrawTo(dest, at.X, at.Y, from);
