@@ -21,11 +21,6 @@ class TOpenKnob : public TVectorWheel {
   using TVectorWheel::SetOrientation;
 };
 
-/// A base class, so that the clock outlives the form.
-struct TWithManualClock {
-  TManualClock FClock;
-};
-
 template <class TWheel = TOpenKnob>
 class TWheelTest : protected TWithManualClock, public TEmbeddedFormTest {
  protected:

@@ -64,4 +64,9 @@ class TManualClock final : private SharedAnimClock {
   SharedAnimClock* FRealClock;
 };
 
+/// The first base of a fixture, so that the clock outlives the controls of the others.
+struct TWithManualClock {
+  TManualClock FClock;
+};
+
 }  // namespace evo

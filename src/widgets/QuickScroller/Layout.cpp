@@ -253,7 +253,9 @@ void TQuickScroller::UpdateKnobSize() {
       const std::wstring widest = NumberText(std::max(std::abs(FMin), std::abs(FMax)));
       return metrics.ScaleInt(float(FKnob->QuickFont().MeasureText(widest, tfNoPrefix).Width + 16));
     };
-    int length = std::max(NaturalKnobLength(room), FOptions.Has(nbShowNumber) ? numberLength() : minimum);
+    // A knob longer than its page's cell would not line up with the cells.
+    const int shortest = FOptions.Has(nbShowNumber) ? numberLength() : FOptions.Has(nbPages) ? 0 : minimum;
+    int length = std::max(NaturalKnobLength(room), shortest);
     OnSetKnobWidth(this, length);
     length = std::max(std::min(length, room), 0);
     if (FOptions.Has(nbSnapKnobWidth) && FStyle == ssDefault) length -= length % metrics.ScaleInt(3);

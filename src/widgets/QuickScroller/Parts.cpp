@@ -35,7 +35,7 @@ TQuickScrollerPart::TQuickScrollerPart(TQuickScroller* scroller) : TQuickBtn(scr
 }
 
 TColor TQuickScrollerPart::ArrowColor() const {
-  return ColorBlend(FontColor(), ColorBrightenByLuma(Shade().Color, -128), Round(EffectFraction() * 256));
+  return ColorBlend(FontColor(), ColorBrightenByLuma(FScroller.FShade.Color, -128), Round(EffectFraction() * 256));
 }
 
 bool TQuickScrollerPart::PaintByOwner(TNumBarOption option) {
@@ -121,7 +121,7 @@ void TQuickScrollerHandle::PaintBareShape(TDIB& dib) const {
   }
   shape.AddPath(dib);
   TVectorRenderer& renderer = dib.GetVectorRenderer();
-  renderer.SetFillColor(ArrowColor() | 0xFF000000);
+  renderer.SetFillColor(OpaqueColor(ArrowColor()));
   renderer.DrawPath(vdFill);
 }
 
@@ -176,7 +176,7 @@ void TQuickScrollerBtn::PaintArrow(TDIB& dib) const {
     dib.DrawArrow(center.X, center.Y + drop, size, 1, lineWidth, kArrowAngles[Tag()], color,
                   filled ? TArrowFlags{} : TArrowFlags{arOutline});
   };
-  if (Style() == FS_Sober && Metrics().Scale > 1) draw(1, TPixel(Round(64 * (1 - hover))) << 24 | 0xFFFFFF);
+  if (Style() == FS_Sober && Metrics().Scale > 1) draw(1, ColorWithAlpha(0xFFFFFF, Round(64 * (1 - hover))));
   draw(0, ColorToPixel(ArrowColor()));
 }
 

@@ -18,7 +18,7 @@ constexpr float kTabRounding = 0.25f;
 
 /// The renderer wants the colour itself, and its alpha beside it.
 TVectorColor Unpremultiplied(TColor color) {
-  const int alpha = int(color >> 24);
+  const int alpha = ColorAlpha(color);
   return alpha == 0 ? 0 : ColorFactorRGB(color, 255 * 256 / alpha);
 }
 
@@ -99,7 +99,7 @@ void TCustomVectorPanel::PaintCaptionTab(TDIB& dib, TColor outlineColor) const {
   renderer.SetStrokeBand(line, line + kSeamOverlap);
   renderer.DrawPath(vdOutline);
   renderer.SetFillColor(Unpremultiplied(FCaptionColor));
-  renderer.SetBlendMode(FCaptionColor >> 24 == 0xFF ? vbNormal : vbReplace);
+  renderer.SetBlendMode(ColorAlpha(FCaptionColor) == 0xFF ? vbNormal : vbReplace);
   renderer.DrawPath(vdFill);
   renderer.SetBlendMode(vbNormal);
 }
@@ -115,7 +115,7 @@ void TCustomVectorPanel::PaintCaptionText(TDIB& dib) const {
 void TCustomVectorPanel::PaintCollapseArrow(TDIB& dib) const {
   const int middle = (FCaptionRect.Top + FCaptionRect.Bottom) / 2;
   const float lineWidth = Metrics().ThinLineWidthF * (FCollapseFade + 4) / 3;
-  const TPixel color = (QuickFont().GetPixelColor() & clWhite) | TPixel(Round(FCollapseFade * 175) + 80) << 24;
+  const TPixel color = ColorWithAlpha(QuickFont().GetPixelColor(), Round(FCollapseFade * 175) + 80);
   dib.DrawArrow(float(Width() - middle), float(middle), 0.9f * float(middle), 1, lineWidth,
                 (FCollapseFade + 0.5f) * std::numbers::pi_v<float>, color, {arOutline});
 }

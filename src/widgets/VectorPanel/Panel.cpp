@@ -9,11 +9,6 @@
 #include "widgets/VectorPanel.h"
 
 namespace evo {
-namespace {
-
-constexpr TColor Opaque(TColor color) { return color | 0xFF000000; }
-
-}  // namespace
 
 // Life
 
@@ -165,12 +160,12 @@ void TCustomVectorPanel::UpdateColors() {
   const TBackdrop backdrop = Backdrop();
   const float fade = DisabledAmount();
   const auto faded = [&](TColor color) {
-    return Opaque(ColorBlend(backdrop.Color, ColorToRGB(color), Round(fade * fade * 256)));
+    return OpaqueColor(ColorBlend(backdrop.Color, ColorToRGB(color), Round(fade * fade * 256)));
   };
   TColor back = faded(Color());
   TColor gradBack = faded(FGradColor);
   const bool captionOfParent = FScrollOptions.Has(sbCaptionParentCol);
-  TColor caption = captionOfParent ? Opaque(backdrop.Color) : ColorBrightenByLuma(back, FCaptionDarken);
+  TColor caption = captionOfParent ? OpaqueColor(backdrop.Color) : ColorBrightenByLuma(back, FCaptionDarken);
 
   if (FScrollOptions.HasAny({sbParentAlpha, sbParentAlphaAlt}) && backdrop.Alpha < kOpaquePaintAlpha) {
     const float own = FScrollOptions.Has(sbParentAlpha) ? 0 : float(Alpha()) / kOpaquePaintAlpha * (1 - fade);
