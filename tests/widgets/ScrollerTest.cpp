@@ -44,7 +44,8 @@ class ScrollerTest : protected TWithManualClock, public TEmbeddedFormTest {
   /// Moves by 10 every 30 ms, and lets go after `pauseMs`.
   void Flick(double from, uint32_t pauseMs) {
     static uint32_t now = 0xFFFFFFF0;
-    const TScopedValue time(SystemServices.Milliseconds, +[] { return now; });
+    const TScopedValue time(
+        SystemServices.Milliseconds, +[] { return now; });
     for (int step = 1; step <= 3; ++step) {
       now += 30;
       FBar->ScrollTo(from + 10 * step, true, {smSample});
@@ -69,7 +70,7 @@ TEST_F(ScrollerTest, PositionsAreClampedRoundedAndWrapped) {
     double Asked;
     double Expected;
   } cases[] = {
-      {{}, -5, 0},           {{}, 500, 178},        {{}, 2.5, 2.5},        {{nbInteger}, 2.5, 2},
+      {{}, -5, 0},           {{}, 500, 178},         {{}, 2.5, 2.5},        {{nbInteger}, 2.5, 2},
       {{nbInteger}, 3.5, 4}, {{nbEndless}, -1, 178}, {{nbEndless}, 179, 0}, {{nbEndless}, 178, 178},
   };
   for (const auto& [options, asked, expected] : cases) {
@@ -154,8 +155,12 @@ TEST_F(ScrollerTest, TheKnobsLengthFollowsTheOptions) {
     double Max;
     int Length;
   } cases[] = {
-      {{}, 3, 50},      {{}, 1000, 22},           {{nbReversed}, 19, 10}, {{nb1To1KnobWidth}, 60, 140},
-      {{nbPages}, 30, 20}, {{nbSnapKnobWidth}, 3, 48},
+      {{}, 3, 50},
+      {{}, 1000, 22},
+      {{nbReversed}, 19, 10},
+      {{nb1To1KnobWidth}, 60, 140},
+      {{nbPages}, 30, 20},
+      {{nbSnapKnobWidth}, 3, 48},
   };
   for (const auto& [options, max, length] : cases) {
     FBar->SetOptions(options + nbHideArrows);

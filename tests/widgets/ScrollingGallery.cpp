@@ -34,8 +34,9 @@ void AddCell(TGallerySheet& sheet, std::wstring caption, const TSetUp<T>& setUp)
   });
 }
 
-void AddScroller(TGallerySheet& sheet, std::wstring caption, TQuickScrollerStyle style, TBtnFrameStyle btnStyle,
-                 TNumBarOptions options = {}, const TSetUp<TQuickScroller>& more = [](auto&) {}) {
+void AddScroller(
+    TGallerySheet& sheet, std::wstring caption, TQuickScrollerStyle style, TBtnFrameStyle btnStyle,
+    TNumBarOptions options = {}, const TSetUp<TQuickScroller>& more = [](auto&) {}) {
   AddCell<TQuickScroller>(sheet, std::move(caption), [&](TQuickScroller& bar) {
     if (style != ssDefault) bar.SetColor(style == ssSimpleTransparent ? bar.GetBackColor() : kPanelColor);
     bar.SetStyle(style);

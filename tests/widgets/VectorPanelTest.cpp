@@ -4,6 +4,7 @@
 #include "tests/kit/RealInput.h"
 #include "tests/kit/ScreenPixels.h"
 #include "tests/toolkit/Swatches.h"
+#include "tests/toolkit/forms/Forms.h"
 #include "toolkit/Forms/VectorForm.h"
 #include "toolkit/QuickCursors.h"
 #include "widgets/VectorPanel.h"
@@ -276,10 +277,28 @@ TEST_F(VectorPanelTest, TheFocusRingFadesInAndOut) {
   EXPECT_EQ(ring(), atRest);
 }
 
+TEST_F(VectorPanelTest, ItsParentMayConsumeItsKeys) {
+  struct TKeyEater : TSwatchPanel {
+    using TSwatchPanel::TSwatchPanel;
+    void HandleMessage(TMessage& message) override {
+      if (message.Msg != CN_KEYDOWN) return TSwatchPanel::HandleMessage(message);
+      message.Result = message.WParam == 'A';
+    }
+  };
+  std::vector<uint16_t> keys;
+  auto record = [&](TObject*, uint16_t& key, TShiftState) { keys.push_back(key); };
+  FPanel->OnKeyDown = record;
+  FPanel->SetParent(Add<TKeyEater>(Bounds(0, 0, 200, 200)));
+  FPanel->SetFocus();
+  AddOptions({sbForwardKeys});
+  TypeKey('A');
+  TypeKey('B');
+  EXPECT_EQ(keys, std::vector<uint16_t>{'B'});
+}
+
 TEST_F(VectorPanelTest, ItsCornerSizesAVectorForm) {
-  const auto form = CreateOwned<TVectorForm>();
+  const auto form = MakeForm<TVectorForm>(Bounds(400, 300, 200, 200), 6);
   form->SetMinMax({100, 100, kMaxFormSize, kMaxFormSize});
-  form->SetBounds(400, 300, 200, 200);
   auto* panel = Place<TVectorPanel>(form.get(), Bounds(50, 50, 100, 100));
   panel->SetScrollOptions({sbFormSizer});
   form->Show();
