@@ -32,6 +32,13 @@ void TComponent::Free() {
   delete this;
 }
 
+void TComponent::InsertComponent(TComponent* component) {
+  FComponents.reserve(FComponents.size() + 1);
+  if (component->FOwner) std::erase(component->FOwner->FComponents, component);
+  component->FOwner = this;
+  FComponents.push_back(component);
+}
+
 void TComponent::MarkDestroying() {
   FComponentState.Include(csDestroying);
   for (TComponent* component : FComponents) component->MarkDestroying();

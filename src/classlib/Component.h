@@ -35,6 +35,8 @@ class TComponent : public TObject {
 
   TComponent* Owner() const { return FOwner; }
   const std::vector<TComponent*>& Components() const { return FComponents; }
+  /// Takes a component over from its present owner, if it has one.
+  void InsertComponent(TComponent* component);
 
   TComponentState ComponentState() const { return FComponentState; }
   bool IsLoading() const { return FComponentState.Has(csLoading); }

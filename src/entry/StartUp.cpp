@@ -35,6 +35,7 @@
 #include "toolkit/QuickDispMetrics.h"
 #include "toolkit/TouchTools.h"
 #include "widgets/QuickPopup/MenuProp.h"
+#include "widgets/QuickPopup/PopupMenu.h"
 
 namespace evo {
 namespace {
@@ -83,6 +84,7 @@ constexpr TUnit kUnits[] = {
 
     // Controls and widgets
     {InitMenuProp, FinalizeMenuProp},
+    {InitQuickPopup, FinalizeQuickPopup},
     {ReadHighVisibility, [] { EndInfiniteDrag(); }},
 
     // Plug-in

@@ -26,8 +26,6 @@ class TPlugEditor : public TNoteDisplay {
   virtual TWindowHandle EmbedInWindow(TWindowHandle parent) = 0;
   /// Paints the editor, shown or not, into the host's buffer and fills in the size written.
   virtual void RenderSnapshot(TSnapshot& snapshot) = 0;
-  /// Feeds one of the host's navigation codes to the open quick menu, and answers the menu's result; 0 without a menu.
-  virtual int32_t NavigateMenu(int32_t code, int32_t amount) = 0;
 
   /// Shows the value without reporting it back, and refreshes the curve. The index is valid; the value may be wild.
   virtual void ShowParamValue(int index, int32_t value) = 0;

@@ -6,6 +6,7 @@
 #include "plugin/PlugHelper.h"
 #include "plugin/VP_PlugHost.h"
 #include "toolkit/AnimClock.h"
+#include "widgets/QuickPopup/PopupMenu.h"
 
 namespace evo {
 namespace {
@@ -46,8 +47,7 @@ int64_t TNativeVantixPlug::AnswerSharedRequest(int32_t id, int64_t index, int64_
   switch (id) {
     case hrShowEditor: SetEditorShown(value != 0); return 0;
     case hrSnapshot: RenderSnapshot(AsPointer<TSnapshot>(value)); return 0;
-    case hrNavigateMenu:
-      return FEditor ? FEditor->NavigateMenu(static_cast<int32_t>(index), static_cast<int32_t>(value)) : 0;
+    case hrNavigateMenu: return QuickMenuHostNavigate(static_cast<int32_t>(index), static_cast<int32_t>(value));
     default: return 0;
   }
 }

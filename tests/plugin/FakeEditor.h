@@ -26,7 +26,6 @@ class TFakeEditor final : public TFakeNoteDisplay<TPlugEditor> {
   const TComponent& Form() const override { return *Window; }
   float DisplayScale() const override { return Scale; }
   void RenderSnapshot(TSnapshot& snapshot) override { ++snapshot.WidthWritten; }
-  int32_t NavigateMenu(int32_t code, int32_t amount) override { return code * amount; }
   void ShowParamValue(int index, int32_t value) override { Shown.emplace_back(index, value); }
   void ShowCurrentTarget() override { Shown.emplace_back(kTargetShown, 0); }
   void HandlePlugMessage(int32_t msg, int64_t param, void* obj) override { Take(msg, param, obj); }

@@ -13,9 +13,11 @@
 #include "support/FontCacheLibrary.h"
 #include "tests/kit/HostWindow.h"
 #include "tests/kit/ManualClock.h"
+#include "tests/kit/Pump.h"
 #include "tests/kit/RealInput.h"
 #include "tests/kit/RecordingHost.h"
 #include "tests/plugin/FakeEditor.h"
+#include "widgets/QuickPopup/PopupMenu.h"
 
 namespace evo {
 namespace {
@@ -105,9 +107,26 @@ TEST_F(TestPlug, SizeLimitsFollowTheScaleRoundedDown) {
   }
 }
 
-TEST_F(TestPlug, PassesOnMenuNavigationAndSnapshots) {
-  EXPECT_EQ(First.Plug->HostRequest(hrNavigateMenu, 3, -2), -6);
+TEST_F(TestPlug, SteersTheOpenMenu) {
+  constexpr int kJog = 0;
+  constexpr int kAccept = 10;
+  const auto navigate = [&](int code, int amount) { return First.Plug->HostRequest(hrNavigateMenu, code, amount); };
+  const auto menu = CreateOwned<TQuickPopupMenu>();
+  AddQuickMenuItem(menu->Items(), -1, L"First");
+  TMenuItem* const last = AddQuickMenuItem(menu->Items(), -1, L"Last");
+  last->SetAutoCheck(true);
+  EXPECT_EQ(navigate(kJog, 1), 0);
 
+  TScript script;
+  script.When(IsQuickMenuOpen, [&] {
+    EXPECT_EQ(navigate(kJog, -2), 1);
+    EXPECT_EQ(navigate(kAccept, 1), 1);
+  });
+  menu->Popup(300, 300);
+  EXPECT_TRUE(PumpUntil([&] { return last->Checked(); }));
+}
+
+TEST_F(TestPlug, PassesOnSnapshots) {
   TSnapshot snapshot{};
   const auto request = [&] { First.Plug->HostRequest(hrSnapshot, 0, AsArgument(&snapshot)); };
   request();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "graphics/Glyphs.h"
 #include "support/ColorTools.h"
 #include "support/VistaUtil.h"
 #include "toolkit/Hooks.h"
@@ -50,8 +51,8 @@ void TQuickMenuProp::ApplyDefaults() {
   ShortCutFont.SetItalic(0.75f);
   ShortCutFont.SetAspect(0.97f);
   ShortCutFont.SetWeight(0.25f);
-  GlyphFont.SetName(L"P_QZGlyphs");
-  SmallGlyphFont.SetName(L"P_QZGlyphs");
+  GlyphFont.SetName(kGlyphFontPreset);
+  SmallGlyphFont.SetName(kGlyphFontPreset);
 
   SetColors(0xC7C2B9, 0x756C5E, cmFromHighlight);
   Alpha = MenuAnimationMode() == amNone ? 255 : 251;

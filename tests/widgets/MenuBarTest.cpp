@@ -1,0 +1,95 @@
+#include "tests/widgets/MenuTest.h"
+#include "widgets/NewMenu.h"
+
+namespace evo {
+namespace {
+
+class MenuBar : public TMenuTest {
+ protected:
+  MenuBar() {
+    FBar->SetBounds(0, 0, 300, 24);
+    FBar->SetParent(FForm.get());
+  }
+
+  TMenuItem* AddEntry(const std::wstring& caption) { return Add(L"In " + caption, Add(caption)); }
+  TPoint AtEntry(int index) const {
+    const TNewMenuItem& entry = FBar->Entries().at(index);
+    return FBar->ClientToScreen({(entry.Left + entry.Right) / 2, 12});
+  }
+  TCondition EntryIsOpen(int index) const {
+    return [this, index] { return Top() && Top()->ShownItem() == FBar->Entries().at(index).Item; };
+  }
+
+  TNewMenu* FBar = Create<TNewMenu>(FForm.get());
+};
+
+TEST_F(MenuBar, EntriesShareTheWidth) {
+  FBar->SetMirrorMenu(FMenu);
+  ClickAt(CenterOf(*FBar));
+  EXPECT_EQ(FBar->HotEntry(), TNewMenu::kNoEntry);
+
+  Add(L"&Edit");
+  FBar->SetMirrorMenu(FMenu);
+  EXPECT_EQ(FBar->Entries().at(0).Caption, L"EDIT");
+  EXPECT_EQ(FBar->Entries().at(0).Right, 300);
+
+  Add(L"Hidden")->SetVisible(false);
+  Add(L"Edit");
+  Add(L"Edit");
+  FBar->SetMirrorMenu(FMenu);
+  FBar->SetWidth(330);
+  ASSERT_EQ(FBar->Entries().size(), 3u);
+  EXPECT_EQ(FBar->Entries()[1].Left, 113);
+  EXPECT_EQ(FBar->Entries()[1].Right, 217);
+}
+
+TEST_F(MenuBar, TheMouseOpensSwitchesAndPicks) {
+  AddEntry(L"File");
+  TMenuItem* const item = AddEntry(L"Edit");
+  FBar->SetMirrorMenu(FMenu);
+
+  FScript.Then([&] { ClickAt(AtEntry(0)); })
+      .When(EntryIsOpen(0), [&] { ClickAt(AtEntry(0)); })
+      .Then([&] {
+        EXPECT_FALSE(IsQuickMenuOpen()) << "a second press only closes";
+        ClickAt(AtEntry(0));
+      })
+      .When(EntryIsOpen(0), [&] { MoveMouse(AtEntry(1)); })
+      .When(EntryIsOpen(1), [&] {
+        EXPECT_EQ(FBar->HotEntry(), 1);
+        EXPECT_EQ(Top()->BoundsRect().TopLeft(), FBar->ClientToScreen({FBar->Entries()[1].Left, 23}));
+        ClickAt(At(item));
+      });
+  Finish();
+  EXPECT_EQ(FClicks, TCaptions{L"In Edit"});
+  EXPECT_EQ(FBar->HotEntry(), TNewMenu::kNoEntry);
+  EXPECT_EQ(ActiveMenuBar(), nullptr);
+}
+
+TEST_F(MenuBar, TheArrowKeysGoRoundAndSkipLines) {
+  Add(L"-");
+  AddEntry(L"File");
+  AddEntry(L"Edit");
+  Add(L"-");
+  FBar->SetMirrorMenu(FMenu);
+
+  FScript.Then([&] { ClickAt(AtEntry(2)); })
+      .When(EntryIsOpen(2), [] { TypeKey(VK_RIGHT); })
+      .When(EntryIsOpen(1), [] { TypeKey(VK_LEFT); })
+      .When(EntryIsOpen(2), [&] { FBar->Free(); })
+      .When(WindowsAre(0), [] {});
+  Finish();
+  EXPECT_EQ(ActiveMenuBar(), nullptr);
+}
+
+TEST_F(MenuBar, ADisabledEntryOpensNothingAndAChildlessOneIsClickedOnce) {
+  AddEntry(L"File")->Parent()->SetEnabled(false);
+  Add(L"Help");
+  FBar->SetMirrorMenu(FMenu);
+  ClickAt(AtEntry(0));
+  DragMouse(AtEntry(1), AtEntry(1) + TPoint{20, 0});
+  EXPECT_EQ(FClicks, TCaptions{L"Help"});
+}
+
+}  // namespace
+}  // namespace evo
