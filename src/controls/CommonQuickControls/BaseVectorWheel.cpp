@@ -11,6 +11,7 @@ namespace evo {
 namespace {
 
 constexpr int kAutoRailShade = -8;
+constexpr int kDarkRailShade = -80;
 
 }  // namespace
 
@@ -42,6 +43,8 @@ void TBaseVectorWheel::ParentColorChanged(TColor parentColor) {
 }
 
 TColor TBaseVectorWheel::BackgroundColor() const { return Parent() ? ColorToRGB(GetParentBackColor(this)) : clBlack; }
+
+TColor TBaseVectorWheel::DarkRailColor() const { return OpaqueColor(ColorBrightenByLuma(FRailColor, kDarkRailShade)); }
 
 TColor TBaseVectorWheel::GlowingFillColor(TColor restingColor) const {
   return GlowingColor(restingColor, RestsOnPause() ? clNone : FFillPressedColor);

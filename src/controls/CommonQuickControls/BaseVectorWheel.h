@@ -49,6 +49,8 @@ class TBaseVectorWheel : public TCustomWheel {
 
   TColor RailColor() const { return FRailColor; }
   virtual void SetRailColor(TColor color) { Restyle(FRailColor, color); }
+  /// Opaque: the shade of the rail's outline and of unlit ticks.
+  TColor DarkRailColor() const;
   /// Whether a description of the control needs its rail colour.
   bool IsRailColorStored() const { return !FVectorOptions.Has(vwAutoRailColor); }
   TColor RailRingColor() const { return FRailRingColor; }

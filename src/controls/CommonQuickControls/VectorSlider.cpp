@@ -68,7 +68,7 @@ void TVectorSlider::Layout() {
 
 // An oblong handle takes the control's parity, to lie in its middle on whole pixels.
 int TVectorSlider::HandleWidth() const {
-  const bool oblong = FHandleStyle >= VSH_Classic && FHandleStyle <= VSH_Flat;
+  const bool oblong = (kClassicHandles + kMixerHandles - VSH_PointUp).Has(FHandleStyle);
   return oblong ? WithParityOf(Round(float(FHandleSize) * FHandleSizeAspect), Breadth()) : FHandleSize;
 }
 
@@ -128,7 +128,10 @@ TRectF TVectorSlider::HandleAt(double position, bool snapped) const {
 
 TRect TVectorSlider::HandlePixels(double position) const {
   const TRectF rect = HandleRect(position);
-  return {Floor(rect.Left), Floor(rect.Top), Ceil(rect.Right), Ceil(rect.Bottom) + FLayout.ShadowSize};
+  const bool pointerSticksOut = !IsVertical() && kMixerHandles.Has(FHandleStyle) && FPointerStyle == VSP_FullCarvedLine;
+  const int above = pointerSticksOut ? 2 * Metrics().ThinLineWidth : 0;
+  const int below = std::max(above, FLayout.ShadowSize);
+  return {Floor(rect.Left), Floor(rect.Top) - above, Ceil(rect.Right), Ceil(rect.Bottom) + below};
 }
 
 // Size

@@ -59,6 +59,10 @@ enum TVectorSliderPointerStyle : uint8_t {
   VSP_ColorDots,
 };
 
+/// The handles that are drawn alike, and take a pointer alike.
+inline constexpr TSet<TVectorSliderHandleStyle> kClassicHandles{VSH_Classic, VSH_ClassicAlt, VSH_ClassicChromed};
+inline constexpr TSet<TVectorSliderHandleStyle> kMixerHandles{VSH_Mixer, VSH_Flat, VSH_PointUp};
+
 /// What the owner may change for one paint.
 struct TParams_VectorSlider {
   TColor FillColor = 0;
@@ -115,7 +119,7 @@ class TVectorSlider : public TBaseVectorWheel {
   TVectorSliderHandleStyle HandleStyle() const { return FHandleStyle; }
   void SetHandleStyle(TVectorSliderHandleStyle style) { Reshape(FHandleStyle, style); }
   TVectorSliderPointerStyle PointerStyle() const { return FPointerStyle; }
-  void SetPointerStyle(TVectorSliderPointerStyle style) { Restyle(FPointerStyle, style); }
+  void SetPointerStyle(TVectorSliderPointerStyle style) { Reshape(FPointerStyle, style); }
 
   // Colours
 
@@ -171,7 +175,7 @@ class TVectorSlider : public TBaseVectorWheel {
   TRectF ToControl(const TRectF& rect) const;
   /// In the control's coordinates, at a position from 0 to 1.
   TRectF HandleRect(double position) const { return ToControl(HandleAt(position, VectorOptions().Has(vwSnapHandle))); }
-  /// The pixels that the handle and its shadow touch.
+  /// The pixels that the handle, its shadow and its pointer touch.
   TRect HandlePixels(double position) const;
 
   // Painting and input

@@ -104,7 +104,7 @@ void TVectorWheel::SetGearColor(TColor color) { Restyle(FGearColor, OpaqueColor(
 
 void TVectorWheel::SetRailColor(TColor color) {
   TBaseVectorWheel::SetRailColor(color);
-  if (!VectorOptions().Has(vwAutoGearOutColor)) SetGearShades(ColorBrightenByLuma(color, -80));
+  if (!VectorOptions().Has(vwAutoGearOutColor)) SetGearShades(DarkRailColor());
 }
 
 void TVectorWheel::ParentColorChanged(TColor parentColor) {
