@@ -22,6 +22,11 @@ constexpr TColor Black(int alpha = 0xFF) { return ColorWithAlpha(0, alpha); }
 constexpr TColor White(int alpha = 0xFF) { return ColorWithAlpha(0xFFFFFF, alpha); }
 inline constexpr TColor kShadowColor = Black(0x48);
 
+/// From 0 to just below 1, and finer than `ColorLuma`.
+constexpr float Brightness(TColor color) {
+  return float(299 * (color & 0xFF) + 587 * (color >> 8 & 0xFF) + 114 * (color >> 16 & 0xFF)) / 256000;
+}
+
 /// `Round`, for geometry that goes on in reals.
 inline float Rounded(float value) { return float(Round(value)); }
 inline TPointF Polar(TPointF centre, float angle, float radius) {

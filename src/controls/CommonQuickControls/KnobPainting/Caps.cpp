@@ -198,7 +198,8 @@ class TCapPainter {
 
     const TColor middle = Shade(-8 * luma);
     TraceSegment(plateau, FFace.Angle + 1, FFace.Angle - 1 + 2 * kHalfTurn);
-    FPen.FillPath(TGradient{TRadial{FCentre, plateau, 1.5f}, TTwoColors{middle, ColorBrighten(middle, Round(6 * luma))}});
+    FPen.FillPath(
+        TGradient{TRadial{FCentre, plateau, 1.5f}, TTwoColors{middle, ColorBrighten(middle, Round(6 * luma))}});
     FCap.Pointer.Inner = 0.71f * radius;
   }
 
@@ -306,7 +307,8 @@ class TCapPainter {
 TKnobCap MeasureCap(const TKnobFace& face, const TKnobGear& gear) {
   const float radius = gear.CapRadius;
   const float rimWidth = std::max(0.9f * face.LineWidth, 1.4f);
-  const TRing outline{radius - face.LineWidth - rimWidth / 2 - 1.0f / 24, radius + (face.HasGear() ? 19.0f : 11.0f) / 24};
+  const TRing outline{radius - face.LineWidth - rimWidth / 2 - 1.0f / 24,
+                      radius + (face.HasGear() ? 19.0f : 11.0f) / 24};
   return {.Radius = radius, .RimWidth = rimWidth, .Outline = outline, .Pointer = {0, outline.Inner}};
 }
 

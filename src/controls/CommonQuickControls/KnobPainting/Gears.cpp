@@ -17,7 +17,9 @@ struct TGearPass {
 float OutlineWidth(const TKnobFace& face) { return face.Knob.GearTexture() == VWGT_Plain ? 0 : face.LineWidth; }
 
 /// Inside an outline, a cap at rest ends on a whole pixel.
-float SnappedCapRadius(const TKnobFace& face, float radius) { return OutlineWidth(face) > 0 ? Rounded(radius) : radius; }
+float SnappedCapRadius(const TKnobFace& face, float radius) {
+  return OutlineWidth(face) > 0 ? Rounded(radius) : radius;
+}
 
 // Smooth: a wave of teeth and shallow valleys
 

@@ -66,10 +66,7 @@ struct TKnobCap {
 };
 
 /// About 1 for the colour that a knob starts with: shading that is scaled by it suits any other too.
-inline float LumaFactor(TColor color) {
-  const TColor weighted = 299 * (color & 0xFF) + 587 * (color >> 8 & 0xFF) + 114 * (color >> 16 & 0xFF);
-  return float(weighted) / 256000 / 0.27f;
-}
+inline float LumaFactor(TColor color) { return Brightness(color) / 0.27f; }
 
 /// How far the indicators lie beyond the knob's radius.
 float PauseIndicatorReach(const TKnobFace& face);

@@ -71,7 +71,8 @@ class TPointerPainter {
   }
 
   void PaintLine(float fromFraction, float toFraction, float halfWidth, TEndTrims trims) {
-    const TColor color = FFace.Knob.VectorOptions().Has(vwPointerWithGearColor) ? FFace.Knob.GearColor() : FFace.FillColor;
+    const TColor color =
+        FFace.Knob.VectorOptions().Has(vwPointerWithGearColor) ? FFace.Knob.GearColor() : FFace.FillColor;
     FPen.ThickLine(At(Along(fromFraction)), At(Along(toFraction)), halfWidth + 0.5f, color, trims, Alpha());
   }
 

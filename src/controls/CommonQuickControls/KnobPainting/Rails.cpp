@@ -112,7 +112,9 @@ void PaintGauge(TVectorPen& pen, const TKnobFace& face) {
   pen.FillPath(knob.ShowsEnabledLook() ? face.FillColor : ColorWithAlpha(face.FillColor, kDisabledFillAlpha));
 }
 
-float LineRailWidth(const TKnobFace& face) { return Rounded(std::clamp(0.05f * face.Radius, 1.0f, 2 * face.LineWidth)); }
+float LineRailWidth(const TKnobFace& face) {
+  return Rounded(std::clamp(0.05f * face.Radius, 1.0f, 2 * face.LineWidth));
+}
 
 void PaintLineRail(TVectorPen& pen, const TKnobFace& face) {
   const float width = LineRailWidth(face);
@@ -241,7 +243,9 @@ void PaintSolidRuler(TVectorPen& pen, const TKnobFace& face) {
   const float room = face.Radius - base;
   const TTickLengths lengths =
       knob.RailStyle() == VWR_SolidRulerIn ? TTickLengths{base, 0, room} : TTickLengths{base, room, 2 * room / 3};
-  const auto spoke = [&](const TRulerStep& tick) { return TSpoke{knob.AngleAt(tick.Position), base + lengths.Of(tick)}; };
+  const auto spoke = [&](const TRulerStep& tick) {
+    return TSpoke{knob.AngleAt(tick.Position), base + lengths.Of(tick)};
+  };
 
   const TLitAngles lit = FilledAngles(knob);
   const std::vector<TRulerStep>& ticks = knob.RulerSteps();

@@ -1,7 +1,0 @@
-#include "controls/CommonQuickControls/VectorSlider.h"
-
-namespace evo {
-
-void TVectorSlider::Paint() {}
-
-}  // namespace evo
