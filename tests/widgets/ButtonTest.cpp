@@ -246,6 +246,14 @@ TEST_F(ButtonEffectTest, HighVisibilityHoldsItUp) {
   EXPECT_EQ(Fraction(), 1);
 }
 
+TEST_F(ButtonTest, TheArrowsSpinRunsOutWithoutAnEffect) {
+  FButton->SetOption(tbDownArrow, true);
+  FButton->SetDown(true);
+  // From 1 to 1/4096 at a hundredth in 650 ms.
+  EXPECT_NEAR(FClock.StepUntilIdle() * TManualClock::kPeriodMs, 1174, 2 * TManualClock::kPeriodMs);
+  EXPECT_EQ(FButton->EffectFraction(), 0);
+}
+
 // Glyphs
 
 class ButtonGlyphTest : public ButtonTest {

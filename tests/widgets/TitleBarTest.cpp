@@ -1,7 +1,5 @@
 #include "classlib/Application.h"
-#include "graphics/QuickFont.h"
 #include "tests/widgets/ButtonFixture.h"
-#include "toolkit/ControlTools.h"
 #include "widgets/BaseVectorForm.h"
 
 namespace evo {
@@ -108,6 +106,15 @@ TEST_F(TitleBarTest, ADoubleClickMaximisesOnlyAFormWithoutLimits) {
   ClickAt(CenterOf(*FForm->MaxBtn));
   EXPECT_FALSE(FForm->Maximized());
   EXPECT_EQ(FForm->MaxBtn->EffectFraction(), 0) << "it has moved away from the pointer";
+}
+
+TEST_F(TitleBarTest, APanOnTheBarMovesTheForm) {
+  ShowForm();
+  bool handled = false;
+  Bar().HandleGesture({.GestureID = igiPan, .Location{160, 13}, .Flags{gfBegin}}, handled);
+  Bar().HandleGesture({.GestureID = igiPan, .Location{200, 43}}, handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(FForm->BoundsRect().TopLeft(), (TPoint{240, 230}));
 }
 
 TEST_F(TitleBarTest, CollapsingKeepsTheEdgeOnTheSideOfTheMouseButton) {
