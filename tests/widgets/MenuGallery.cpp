@@ -2,6 +2,7 @@
 #include "tests/kit/Gallery.h"
 #include "tests/widgets/MenuTest.h"
 #include "toolkit/ControlTools.h"
+#include "toolkit/LookSettings.h"
 #include "toolkit/Painting.h"
 #include "widgets/NewMenu.h"
 
@@ -110,6 +111,12 @@ TEST(MenuGallery, Menus) {
     window.Look().FadeColors(160);
     window.SetTargetOpacity(171);
   });
+
+  sheet.Heading(L"With every animation");
+  const int level = FancyAnimations();
+  const TScopeExit restore([level] { SetFancyAnimations(level); });
+  SetFancyAnimations(3);
+  add(L"The first frame of the opening", [](auto&, auto&) {});
   sheet.ExpectAllDistinct();
 }
 

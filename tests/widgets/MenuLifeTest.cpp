@@ -3,8 +3,10 @@
 #include "classlib/Application.h"
 #include "classlib/Exceptions.h"
 #include "classlib/Screen.h"
+#include "graphics/DIBmp.h"
 #include "tests/kit/ManualClock.h"
 #include "tests/widgets/MenuTest.h"
+#include "toolkit/Painting.h"
 
 namespace evo {
 namespace {
@@ -240,8 +242,12 @@ TEST_F(MenuAnimation, TheChosenRowOutlivesItsMenuAndFreesItself) {
   EXPECT_EQ(window->Height(), window->Layout().Row(0).Rect.Bottom);
   EXPECT_TRUE(GetWindowLongW(window->Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
   FClock.Step(10);
-  window->Update();
   EXPECT_EQ(window->Opacity(), 77);
+  TDIB picture(window->Width(), window->Height(), 32, skDIBSection);
+  RenderHostToDIB(window, picture);
+  const TPixel corner = picture.GetPixel(picture.Width() - 1, picture.Height() - 1);
+  EXPECT_NEAR(corner >> 24, 77, 1);
+  EXPECT_NEAR(corner >> 16 & 0xFF, GetRValue(DefaultMenuProp().HighlightColor) * 77 / 255, 1);
   FClock.Step(MenuBlinkDuration / TManualClock::kPeriodMs);
   EXPECT_EQ(window, nullptr);
   EXPECT_EQ(FClicks, (TCaptions{L"Quiet", L"Blinks"}));
