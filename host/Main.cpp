@@ -3,20 +3,27 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "classlib/FileStream.h"
+#include "classlib/ScopeExit.h"
+#include "host/DesktopHost.h"
+#include "host/EditorWindow.h"
 #include "host/NotePlayer.h"
 #include "host/Options.h"
 #include "host/StateFile.h"
 #include "host/hosting/PlugLibrary.h"
-#include "host/hosting/StandInHost.h"
 
 namespace evo {
 namespace {
 
 constexpr int kUsageExitCode = 2;
 constexpr int64_t kInstanceTag = 1;
+constexpr int32_t kEndless = INT32_MAX;
+/// Long enough for the editor to show new notes in full.
+constexpr int kFadeInMs = 400;
 
 DWORD MainThread = 0;
 
@@ -51,6 +58,14 @@ void RunMessageLoopUntil(HANDLE event) {
   }
 }
 
+void RunMessageLoopFor(int milliseconds) {
+  constexpr LONGLONG kUnitsPerMillisecond = 10'000;
+  const TUniqueHandle<HANDLE, &CloseHandle> timer(CreateWaitableTimerW(nullptr, /*bManualReset=*/TRUE, nullptr));
+  const LARGE_INTEGER fromNow{.QuadPart = -milliseconds * kUnitsPerMillisecond};
+  SetWaitableTimer(timer.get(), &fromNow, 0, nullptr, nullptr, FALSE);
+  RunMessageLoopUntil(timer.get());
+}
+
 void PlayNotes(TStandInHost& host, int64_t count) {
   MainThread = GetCurrentThreadId();
   SetConsoleCtrlHandler(QuitOnInterrupt, TRUE);
@@ -58,15 +73,46 @@ void PlayNotes(TStandInHost& host, int64_t count) {
   RunMessageLoopUntil(player.FinishedEvent());
 }
 
+/// The notes that were played have faded by now, so the picture is taken with them held as a chord.
+void SaveScreenshot(TStandInHost& host, TVantixPlug& plug, int64_t noteCount, const std::wstring& path) {
+  std::vector<THostVoice*> chord;
+  for (int note = 0; note < std::min<int64_t>(noteCount, TNotePlayer::kPatternLength); ++note) {
+    chord.push_back(&host.StartNote(TNotePlayer::PatternNote(note)));
+  }
+  RunMessageLoopFor(kFadeInMs);
+  // A release shows once it has been asked for.
+  for (const THostVoice* voice : chord) {
+    if (voice->Output) host.OutputValues(*voice);
+  }
+  const TPngImage picture = SnapshotOf(plug);
+  for (THostVoice* voice : chord) host.KillNote(*voice);
+
+  TFileStream file(path, fmCreate);
+  WritePng(file, picture);
+}
+
+void ShowAndPlay(TDesktopHost& host, TVantixPlug& plug, const TOptions& options) {
+  TEditorWindow window(plug);
+  const TScopedValue status(host.OnStatus, Bind<&TEditorWindow::SetStatus>(&window));
+  const bool interactive = window.HasEditor() && options.ScreenshotPath.empty();
+  const int64_t noteCount = options.NoteCount.value_or(interactive ? kEndless : TNotePlayer::kPatternLength);
+
+  if (interactive) window.Show();
+  PlayNotes(host, noteCount);
+  if (!options.ScreenshotPath.empty()) SaveScreenshot(host, plug, noteCount, options.ScreenshotPath);
+}
+
 void Run(const TOptions& options) {
-  const TPlugLibrary library(options.PlugPath.empty() ? ProgramFolder() + kPlugFileName : options.PlugPath);
-  TStandInHost host;
+  SetProcessDPIAware();
+  const TPlugLibrary library(options.PlugPath.empty() ? ProgramFolder() + kPlugFileName : options.PlugPath,
+                             options.PPI);
+  TDesktopHost host;
   const TPlugPtr plug = library.CreateInstance(host, kInstanceTag);
   host.Attach(*plug);
 
   if (!options.StatePath.empty()) LoadStateFile(*plug, options.StatePath);
   for (const TParamAssignment assignment : options.Assignments) Assign(*plug, assignment);
-  PlayNotes(host, options.NoteCount.value_or(TNotePlayer::kPatternLength));
+  ShowAndPlay(host, *plug, options);
   if (!options.StatePath.empty()) SaveStateFile(*plug, options.StatePath);
 }
 

@@ -30,6 +30,8 @@ void PrintNote(int64_t number, const TNoteValues& before, const TNoteValues& aft
 
 }  // namespace
 
+const TNoteValues& TNotePlayer::PatternNote(int64_t position) { return kPattern[position % kPatternLength]; }
+
 TNotePlayer::TNotePlayer(TStandInHost& host, int64_t noteCount)
     : FHost(host),
       FFinished(CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr)),
@@ -37,7 +39,7 @@ TNotePlayer::TNotePlayer(TStandInHost& host, int64_t noteCount)
 
 void TNotePlayer::Play(const std::stop_token& stop, int64_t noteCount) {
   for (int64_t played = 0; played < noteCount && !stop.stop_requested(); ++played) {
-    PlayNote(played + 1, kPattern[played % kPatternLength]);
+    PlayNote(played + 1, PatternNote(played));
   }
   SetEvent(FFinished.get());
 }

@@ -16,6 +16,8 @@ class TNotePlayer {
  public:
   static constexpr int kPatternLength = 8;
 
+  static const TNoteValues& PatternNote(int64_t position);
+
   /// Starts playing at once. The pattern repeats as often as it takes.
   TNotePlayer(TStandInHost& host, int64_t noteCount);
   /// Waits for the note that is sounding, and plays no more.

@@ -7,9 +7,11 @@
 namespace evo {
 
 const char kUsage[] = R"(Usage: EventShaperHost [OPTION]...
-Plays a pattern of notes through EVO Event Shaper, and prints each note before and after.
+Opens the editor of EVO Event Shaper, plays a pattern of notes through it, and prints each note before and after.
 
-  --notes N          play N notes (default: the pattern once)
+  --notes N          play N notes and exit (default: until the window is closed)
+  --screenshot FILE  open no window: play the notes (default: the pattern once), save a PNG of the editor and exit
+  --ppi N            draw at N pixels per inch, from 96 (100 %) to 384; the user's settings stay as they are
   --set INDEX=VALUE  set a parameter, after the state is loaded; may be repeated
   --state FILE       load the settings from FILE if it exists, and save them there at exit
   --plugin FILE      the plug-in to load (default: EventShaper_x64.dll beside this program)
@@ -43,6 +45,16 @@ int32_t ParseNoteCount(const std::string& text) {
   return *count;
 }
 
+int32_t ParsePPI(const std::string& text) {
+  constexpr int kLeastPPI = 96;
+  constexpr int kMostPPI = 384;
+  const std::optional<int32_t> ppi = ParseInteger(text);
+  if (!ppi || *ppi < kLeastPPI || *ppi > kMostPPI) {
+    throw EUsageError("--ppi takes a number from 96 to 384, not \"" + text + '"');
+  }
+  return *ppi;
+}
+
 TParamAssignment ParseAssignment(const std::string& text) {
   if (const size_t equals = text.find('='); equals != std::string::npos) {
     const std::optional<int32_t> index = ParseInteger(text.substr(0, equals));
@@ -67,6 +79,10 @@ TOptions ParseOptions(std::span<const wchar_t* const> arguments) {
       options.Help = true;
     } else if (option == "--notes") {
       options.NoteCount = ParseNoteCount(ToUtf8(takeValue()));
+    } else if (option == "--screenshot") {
+      options.ScreenshotPath = takeValue();
+    } else if (option == "--ppi") {
+      options.PPI = ParsePPI(ToUtf8(takeValue()));
     } else if (option == "--set") {
       options.Assignments.push_back(ParseAssignment(ToUtf8(takeValue())));
     } else if (option == "--state") {

@@ -2,6 +2,7 @@
 
 #include "classlib/FileNames.h"
 #include "classlib/Utf8.h"
+#include "host/hosting/ScaleOverride.h"
 #include "host/hosting/StreamAdapter.h"
 
 namespace evo {
@@ -16,9 +17,15 @@ std::wstring FullPath(const std::wstring& path) {
   return full;
 }
 
+HMODULE LoadAtScale(const std::wstring& path, std::optional<int> ppi) {
+  std::optional<TScaleOverride> scale;
+  if (ppi) scale.emplace(*ppi);
+  return LoadLibraryW(FullPath(path).c_str());
+}
+
 }  // namespace
 
-TPlugLibrary::TPlugLibrary(const std::wstring& path) : FModule(LoadLibraryW(FullPath(path).c_str())) {
+TPlugLibrary::TPlugLibrary(const std::wstring& path, std::optional<int> ppi) : FModule(LoadAtScale(path, ppi)) {
   if (!FModule) throw Exception("Cannot load \"" + ToUtf8(path) + '"');
   if (!BindExport(FCreate, FModule.get(), "CreatePlugInstance")) {
     throw Exception('"' + ToUtf8(path) + "\" is not a plug-in");
@@ -55,6 +62,25 @@ void LoadStateOf(TVantixPlug& plug, std::span<const uint8_t> state) {
   TCustomMemoryStream stream(state);
   TStreamAdapter adapter(stream);
   plug.ExchangeState(&adapter, /*save=*/0);
+}
+
+TPngImage SnapshotOf(TVantixPlug& plug) {
+  constexpr size_t kPixelBytes = 3;
+  RECT editor{};
+  GetClientRect(plug.EditorWindow(), &editor);
+  std::vector<uint8_t> buffer(size_t(editor.right) * editor.bottom * kPixelBytes);
+  TSnapshot snapshot{.Pixels = buffer.data(), .BufferWidth = editor.right, .BufferHeight = editor.bottom};
+  plug.HostRequest(hrSnapshot, 0, AsArgument(&snapshot));
+  if (snapshot.WidthWritten == 0) throw Exception("The plug-in gave no picture of its editor");
+
+  TPngImage image{.Width = snapshot.WidthWritten, .Height = snapshot.HeightWritten};
+  for (int row = image.Height - 1; row >= 0; --row) {
+    const uint8_t* pixel = &buffer[size_t(row) * image.Width * kPixelBytes];
+    for (int x = 0; x < image.Width; ++x, pixel += kPixelBytes) {
+      image.Pixels.push_back(0xFF000000 | pixel[2] << 16 | pixel[1] << 8 | pixel[0]);
+    }
+  }
+  return image;
 }
 
 }  // namespace evo

@@ -65,6 +65,8 @@ class TStandInHost : public THostObject {
   void DoKillOutputVoice(int64_t handle) override { VoiceAt(handle).Output = nullptr; }
   int64_t DoOutputVoiceEvent(int64_t, int64_t, int64_t, int64_t) override { return 0; }
 
+  /// Null until one is attached.
+  TVantixPlug* Plug() const { return FPlug; }
   THostVoice& VoiceAt(int64_t tag) { return FVoices.at(static_cast<size_t>(tag)); }
 
  private:

@@ -2,8 +2,10 @@
 
 #include "classlib/Exceptions.h"
 #include "classlib/Win32.h"
+#include "editor/SynthForm.h"
 #include "entry/StartUp.h"
 #include "plugin/TestPlug.h"
+#include "support/IppFunctionTable.h"
 
 extern "C" {
 
@@ -26,7 +28,9 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
 __declspec(dllexport) evo::TVantixPlug* CreatePlugInstance(evo::TPlugHost* host, int64_t tag) {
   using namespace evo;
   if (!host) return nullptr;
-  return Guarded<TVantixPlug*>(nullptr, [&] { return new TTestPlug(tag, *host, /*createEditor=*/nullptr); });
+  // Nothing can be drawn without the primitives, but the notes are still shaped.
+  const TEditorFactory createEditor = IppPrimitivesReady() ? CreateSynthEditor : nullptr;
+  return Guarded<TVantixPlug*>(nullptr, [&] { return new TTestPlug(tag, *host, createEditor); });
 }
 
 static_assert(std::is_same_v<decltype(&CreatePlugInstance), evo::TCreatePlugInstance>);

@@ -9,6 +9,7 @@
 #include "classlib/Screen.h"
 #include "classlib/WinControl.h"
 #include "controls/CommonQuickControls/InfiniteDrag.h"
+#include "editor/SynthRes.h"
 #include "graphics/CoverageCurves.h"
 #include "graphics/DIBmp/SharedImage.h"
 #include "graphics/ImageStrip.h"
@@ -90,6 +91,7 @@ constexpr TUnit kUnits[] = {
     // Plug-in
     {InitRandom, nullptr},
     {InitPlugHelper, FinalizePlugHelper},
+    {nullptr, FinalizeSynthResModule},
 };
 
 size_t StartedUnits = 0;
