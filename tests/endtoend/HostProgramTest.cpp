@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 
 #include "classlib/FileStream.h"
+#include "tests/kit/Pump.h"
+#include "tests/kit/RealInput.h"
 
 namespace evo {
 namespace {
@@ -60,6 +63,40 @@ TEST_F(HostProgram, KeepsSettingsInTheStateFile) {
   ExpectRaisedVelocities(Start(L"--state \u00E4.state --notes 2"), 2);
 }
 
+TEST_F(HostProgram, KeepsWhatIsEditedInItsResizableWindow) {
+  auto run = std::async(std::launch::async, [&] { return Start(L"--state edited"); });
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window = FindWindowW(L"EventShaperHost", nullptr)); }));
+
+  SetWindowPos(window, nullptr, 100, 100, 10, 10, SWP_NOZORDER);
+  RECT editor{};
+  GetWindowRect(GetWindow(window, GW_CHILD), &editor);
+  EXPECT_EQ(ToRect(editor).Size(), (TSize{450, 383}));
+
+  // The window takes its input before it paints, so once it has painted it has the edit.
+  MoveMouse(ToRect(editor).TopLeft() + TPoint{40, 198});
+  TurnWheel(1);
+  InvalidateRect(window, nullptr, FALSE);
+  EXPECT_TRUE(PumpUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); }));
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(run.get().ExitCode, 0u);
+
+  Start(L"--notes 0 --state fresh");
+  EXPECT_EQ(Read(L"edited").size(), Read(L"fresh").size());
+  EXPECT_NE(Read(L"edited"), Read(L"fresh"));
+}
+
+TEST_F(HostProgram, TakesScreenshotsAtAnyScaleAndLeavesTheSettingsAlone) {
+  for (const auto& [option, size] : {std::pair{L" --ppi 144", TSize{849, 722}}, {L"", {566, 481}}}) {
+    ExpectRaisedVelocities(Start(std::wstring(L"--notes 2 --set 2=4096 --screenshot \u00E4.png") + option), 2);
+    TFileStream file(Folder / L"\u00E4.png", fmOpenRead);
+    const TPngImage picture = ReadPng(file);
+    EXPECT_EQ((TSize{picture.Width, picture.Height}), size);
+    EXPECT_EQ(picture.Pixels.front(), 0xFF3F484D);
+    EXPECT_EQ(picture.Pixels.back(), 0xFF21272B);
+  }
+}
+
 TEST_F(HostProgram, AFailedSaveLeavesTheOldState) {
   Start(L"--notes 0 --state kept");
   const std::string state = Read(L"kept");
@@ -79,6 +116,8 @@ TEST_F(HostProgram, SaysInOneLineWhatIsWrong) {
       {L"--notes", "--notes needs a value"},
       {L"--notes -1", "not \"-1\""},
       {L"--notes 99999999999", "not \"99999999999\""},
+      {L"--ppi 95", "from 96 to 384"},
+      {L"--notes 0 --screenshot nowhere/x.png", "nowhere/x.png"},
       {L"--set 2", "INDEX=VALUE"},
       {L"--set 2=1x", "INDEX=VALUE"},
       {L"--set 36=0", "no parameter 36"},

@@ -1,0 +1,124 @@
+// What the open editor costs its host, measured through the DLL.
+
+#include <bit>
+#include <cstring>
+#include <thread>
+
+#include "bench/Report.h"
+#include "host/hosting/PlugLibrary.h"
+#include "host/hosting/StandInHost.h"
+#include "plugin/Parameters.h"
+
+namespace evo {
+namespace {
+
+using TClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kWidth = 566;
+constexpr int kHeight = 481;
+constexpr int kNoteCount = 128;
+
+double MicrosecondsSince(TClock::time_point start) {
+  return std::chrono::duration<double, std::micro>(TClock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::ranges::sort(values);
+  return values.empty() ? NAN : values[size_t(fraction * double(values.size() - 1))];
+}
+
+/// Runs a host's message loop. Answers, for each repaint, the microseconds spent on messages since the one before.
+std::vector<double> RunFrames(TClock::duration duration) {
+  std::vector<double> frames;
+  double busy = 0;
+  for (const auto end = TClock::now() + duration; TClock::now() < end;) {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+      continue;
+    }
+    const auto start = TClock::now();
+    DispatchMessageW(&message);
+    busy += MicrosecondsSince(start);
+    if (message.message == WM_PAINT) frames.push_back(std::exchange(busy, 0));
+  }
+  return frames;
+}
+
+double ProcessorMicroseconds() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  return double(std::bit_cast<int64_t>(kernel) + std::bit_cast<int64_t>(user)) / 10;
+}
+
+void MeasureSnapshot(TVantixPlug& plug) {
+  std::vector<uint8_t> source(kWidth * kHeight * 4, 1);
+  std::vector<uint8_t> buffer(source.size());
+  TBestTime copy;
+  TBestTime snapshot;
+  for (int round = 0; round < 30; ++round) {
+    copy.Measure(100, [&] {
+      std::memcpy(buffer.data(), source.data(), source.size());
+      asm volatile("" ::: "memory");
+    });
+    snapshot.Measure(10, [&] {
+      TSnapshot request{.Pixels = buffer.data(), .BufferWidth = kWidth, .BufferHeight = kHeight};
+      plug.HostRequest(hrSnapshot, 0, AsArgument(&request));
+    });
+  }
+  Report("A snapshot", snapshot.Microseconds(), "us");
+  Report("  in plain copies of as many pixels", snapshot.Microseconds() / copy.Microseconds(), "copies", 100);
+}
+
+void MeasureIdle() {
+  const auto start = TClock::now();
+  const double used = ProcessorMicroseconds();
+  const std::vector<double> frames = RunFrames(5s);
+  Report("An open, idle editor", 100 * (ProcessorMicroseconds() - used) / MicrosecondsSince(start), "% of a core", 3);
+  Report("  its repaints", double(frames.size()), "", 0);
+}
+
+void MeasureNotes(TStandInHost& host) {
+  for (int note = 0; note < kNoteCount; ++note) host.StartNote({.Velocity = float(note + 1) / kNoteCount});
+  RunFrames(500ms);
+  Report("A frame with 128 sounding notes", Percentile(RunFrames(3s), 0.5), "us", kFrameMicroseconds / 4);
+
+  // A tick takes the display lock, so whatever the editor does under that lock shows here.
+  std::vector<double> ticks;
+  {
+    const std::jthread audio([&](const std::stop_token& stop) {
+      for (; !stop.stop_requested(); Sleep(1)) {
+        const auto start = TClock::now();
+        host.Tick();
+        ticks.push_back(MicrosecondsSince(start));
+      }
+    });
+    RunFrames(3s);
+  }
+  Report("  an audio tick meanwhile", Percentile(ticks, 0.5), "us");
+  Report("  the slowest in a hundred", Percentile(ticks, 0.99), "us");
+}
+
+void Run() {
+  const TUniqueHandle<HWND, &DestroyWindow> window(CreateWindowExW(0, L"STATIC", L"",
+                                                                   WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kWidth,
+                                                                   kHeight, nullptr, nullptr, nullptr, nullptr));
+  const TPlugLibrary library(ProgramFolder() + kPlugFileName, /*ppi=*/96);
+  TStandInHost host;
+  const TPlugPtr plug = library.CreateInstance(host, 1);
+  host.Attach(*plug);
+  plug->ParamAccess(ParamIndex(tgVelocity, seTension), 3000, pfStore | pfShow);
+  plug->ParamAccess(ParamIndex(tgVelocity, seHumanizeAmount), 4000, pfStore | pfShow);
+  plug->HostRequest(hrShowEditor, 0, AsArgument(window.get()));
+  RunFrames(1s);
+
+  MeasureSnapshot(*plug);
+  MeasureIdle();
+  MeasureNotes(host);
+}
+
+}  // namespace
+}  // namespace evo
+
+int main() { evo::Run(); }
