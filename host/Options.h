@@ -25,8 +25,8 @@ struct TParamAssignment {
 
 struct TOptions {
   bool Help = false;
-  std::wstring PlugPath;   ///< Empty for the DLL beside the program.
-  std::wstring StatePath;  ///< Empty for none.
+  std::wstring PlugPath;        ///< Empty for the DLL beside the program.
+  std::wstring StatePath;       ///< Empty for none.
   std::wstring ScreenshotPath;  ///< Empty for none.
   std::vector<TParamAssignment> Assignments;
   std::optional<int32_t> NoteCount;

@@ -101,9 +101,9 @@ void MeasureNotes(TStandInHost& host) {
 }
 
 void Run() {
-  const TUniqueHandle<HWND, &DestroyWindow> window(CreateWindowExW(0, L"STATIC", L"",
-                                                                   WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kWidth,
-                                                                   kHeight, nullptr, nullptr, nullptr, nullptr));
+  const TUniqueHandle<HWND, &DestroyWindow> window(
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kWidth, kHeight, nullptr,
+                      nullptr, nullptr, nullptr));
   const TPlugLibrary library(ProgramFolder() + kPlugFileName, /*ppi=*/96);
   TStandInHost host;
   const TPlugPtr plug = library.CreateInstance(host, 1);

@@ -27,8 +27,8 @@ class SynthForm : public TEditorTest {
   /// The pixel of the live display at an incoming and an outgoing value.
   TPixel DisplayPixel(double in, double out) {
     const TQuickPaintBox* display = Editor().LiveDisplayPanel;
-    const TPoint place = ConvertControlPoint(&Editor(), display,
-                                             {Round(in * display->Width()), Round((1 - out) * display->Height())});
+    const TPoint place =
+        ConvertControlPoint(&Editor(), display, {Round(in * display->Width()), Round((1 - out) * display->Height())});
     const TPngImage picture = SnapshotOf(*FPlug);
     return picture.Pixels.at(size_t(place.Y) * picture.Width + place.X);
   }

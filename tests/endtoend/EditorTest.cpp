@@ -207,7 +207,8 @@ TEST_F(Editor, HintsReachTheInstanceUnderThePointer) {
 
 TEST_F(Editor, TheSpaceBarReachesTheHostWhateverWasClicked) {
   std::vector<WPARAM> typed;
-  for (const TPoint place : {kTabs[tgPan], kOffsetHandle, kControls[seTension], kReset, kDisplay, kPanel + TPoint{3, 3}}) {
+  for (const TPoint place :
+       {kTabs[tgPan], kOffsetHandle, kControls[seTension], kReset, kDisplay, kPanel + TPoint{3, 3}}) {
     ClickAt(At(place));
     TypeKey(VK_SPACE);
     typed.push_back(VK_SPACE);

@@ -56,11 +56,11 @@ TQuickFont& GiveFont(T* control, std::wstring_view name, TColor color) {
   return font;
 }
 
-/// It keeps its bounds, so that it stays with its control whatever width the installed fonts give its text.
+/// The width of its text depends on the installed fonts; `alignment` tells which of its edges stays in place.
 TQuickLabel* AddLabel(TWinControl* parent, std::wstring_view caption, const TRect& bounds, TAnchors anchors,
                       TAlignment alignment) {
   auto* label = Add<TQuickLabel>(parent, bounds, anchors);
-  label->SetOptions({loTransparent, loVCenter, loNoClicks});
+  label->SetOptions({loAutoWidth, loTransparent, loVCenter, loNoClicks});
   label->SetAlignment(alignment);
   label->SetCaption(caption);
   return label;
