@@ -1,0 +1,72 @@
+// Where each character of an editor's text lies. The first line's top is at 0.
+
+#pragma once
+
+#include <vector>
+
+#include "services/include/FontCache.h"
+#include "widgets/QuickMemo/MemoStrings.h"
+
+namespace evo {
+
+class TQuickFont;
+
+/// A line from which the text can be drawn without what comes before it.
+struct TBlockCache {
+  int Y = 0;
+  int CharIndex = 0;
+  /// The markup characters that are in force there.
+  std::wstring Prefix;
+};
+
+class TMemoLayout {
+ public:
+  /// `text` ends in a line break. Lines are placed between 0 and `width`; unwrapped ones may be given a width of 0,
+  /// which aligns them on that edge. Only the paragraphs that have changed since the last call are laid out.
+  void Update(const TQuickFont& font, std::wstring text, TTextFlags flags, int width);
+  /// The font has another face, so the next update keeps nothing.
+  void FontChanged() { FFormat = {}; }
+
+  int Width() const { return FFormat.Width; }
+  /// From the left edge of the text to its right edge.
+  float MeasureTextWidth() const;
+  /// The bottom of the last line.
+  float Height() const { return FBoxes.back().Top; }
+  /// The top of the last line that is not empty.
+  float LastFilledLineTop() const;
+
+  /// Beyond the text, an empty box at its end.
+  TCharBox Box(int index) const;
+  /// With its line break. Empty above the first line and below the last.
+  TTextRange LineAt(float y) const;
+  /// The place between two characters that is nearest to the point, on its line.
+  int IndexAt(float x, float y) const;
+
+  /// Enough of `text`, which is the text as it is drawn, to fill the rows from `top` to `bottom`. `textTop` is where
+  /// that part begins.
+  std::wstring GetVisibleText(std::wstring_view text, int top, int bottom, int& textTop) const;
+
+ private:
+  struct TFormat {
+    friend bool operator==(const TFormat&, const TFormat&) = default;
+
+    TTextFlags Flags = tfNone;
+    int Width = 0;
+    // The font tells nobody when these change.
+    double XSpacing = 0;
+    double YSpacing = 0;
+  };
+
+  void ReplaceParagraphs(const TQuickFont& font, TTextRange old, std::wstring_view text);
+  int BlockAt(double y) const;
+  void BuildBlockCache();
+
+  std::wstring FText;
+  TFormat FFormat;
+  int FLineHeight = 1;
+  /// One for each character, and one for the start of the line after the last.
+  std::vector<TCharBox> FBoxes{TCharBox{}};
+  std::vector<TBlockCache> FBlocks;
+};
+
+}  // namespace evo
