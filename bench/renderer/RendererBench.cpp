@@ -1,12 +1,12 @@
-// The shapes that controls are made of, drawn by the renderer and by Cairo. Each iteration sets the paint and builds
-// the shape anew, as a control does when it paints.
+// The shapes that controls are made of, drawn by the renderer and by Cairo. Each call sets the paint and builds the
+// shape anew, as a control does when it paints.
 
-#include <benchmark/benchmark.h>
 #include <cairo/cairo.h>
 
+#include <memory>
 #include <numbers>
-#include <string>
 
+#include "bench/Report.h"
 #include "tests/kit/VectorSheet.h"
 
 namespace evo {
@@ -24,85 +24,113 @@ constexpr double kArcSweep = 1.5 * pi;
 enum TShape { shRoundRect, shEllipse, shArc };
 enum TInk { inSolid, inLinear, inRadial };
 
-void DrawWithRenderer(benchmark::State& state, TShape shape, TInk ink, double size) {
-  const TVectorSheet sheet(kSheetSize, kSheetSize, kBackground);
-  const TVectorPaint paint = shape == shArc ? vpLine : vpFill;
-  const double middle = kInset + size / 2;
-  for (auto _ : state) {
-    if (ink == inSolid) {
-      sheet->SetFillColor(0xFF3366CC);
-      sheet->SetLineColor(0xFF3366CC);
-    } else {
-      sheet.SetRamp(paint, 0xFF3366CC, 0xFFCC9933);
-      if (ink == inLinear) sheet->SetLinearGradient(0, kInset, 0, kInset + size, paint);
-      if (ink == inRadial) sheet->SetRadialGradient(middle, kInset, size, paint);
-    }
+struct TFigure {
+  TShape Shape;
+  TInk Ink;
+  double Size;
 
-    if (shape == shRoundRect) sheet->FillRoundRect(kInset, kInset, kInset + size, kInset + size, size / 5);
-    if (shape == shEllipse) sheet->FillEllipse(middle, middle, size / 2, size / 2);
-    if (shape == shArc) {
-      sheet->SetLineWidth(size / 10);
-      sheet->StrokeArc(middle, middle, size * 0.45, size * 0.45, kArcStart, kArcSweep);
-    }
+  double Middle() const { return kInset + Size / 2; }
+  double End() const { return kInset + Size; }
+  double CornerRadius() const { return Size / 5; }
+  double ArcRadius() const { return Size * 0.45; }
+  double ArcWidth() const { return Size / 10; }
+};
+
+void Draw(const TVectorSheet& sheet, const TFigure& figure) {
+  const TVectorPaint paint = figure.Shape == shArc ? vpLine : vpFill;
+  const double middle = figure.Middle();
+  if (figure.Ink == inSolid) {
+    sheet->SetFillColor(0xFF3366CC);
+    sheet->SetLineColor(0xFF3366CC);
+  } else {
+    sheet.SetRamp(paint, 0xFF3366CC, 0xFFCC9933);
+    if (figure.Ink == inLinear) sheet->SetLinearGradient(0, kInset, 0, figure.End(), paint);
+    if (figure.Ink == inRadial) sheet->SetRadialGradient(middle, kInset, figure.Size, paint);
+  }
+
+  switch (figure.Shape) {
+    case shRoundRect: return sheet->FillRoundRect(kInset, kInset, figure.End(), figure.End(), figure.CornerRadius());
+    case shEllipse: return sheet->FillEllipse(middle, middle, figure.Size / 2, figure.Size / 2);
+    case shArc:
+      sheet->SetLineWidth(figure.ArcWidth());
+      return sheet->StrokeArc(middle, middle, figure.ArcRadius(), figure.ArcRadius(), kArcStart, kArcSweep);
   }
 }
 
-void DrawWithCairo(benchmark::State& state, TShape shape, TInk ink, double size) {
-  cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetSize, kSheetSize);
-  cairo_t* const cairo = cairo_create(surface);
-  cairo_paint(cairo);
-  cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
-  const double middle = kInset + size / 2;
-  for (auto _ : state) {
-    if (ink == inSolid) {
-      cairo_set_source_rgb(cairo, 0.8, 0.4, 0.2);
-    } else {
-      cairo_pattern_t* const pattern = ink == inLinear
-                                           ? cairo_pattern_create_linear(0, kInset, 0, kInset + size)
-                                           : cairo_pattern_create_radial(middle, kInset, 0, middle, kInset, size);
-      cairo_pattern_add_color_stop_rgb(pattern, 0, 0.8, 0.4, 0.2);
-      cairo_pattern_add_color_stop_rgb(pattern, 1, 0.2, 0.6, 0.8);
-      cairo_set_source(cairo, pattern);
-      cairo_pattern_destroy(pattern);
-    }
+using TCairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-    if (shape == shRoundRect) {
-      const double radius = size / 5, low = kInset + radius, high = kInset + size - radius;
+TCairo MakeCairoSheet() {
+  cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetSize, kSheetSize);
+  TCairo cairo(cairo_create(surface), cairo_destroy);
+  cairo_surface_destroy(surface);
+  cairo_paint(cairo.get());
+  cairo_set_line_cap(cairo.get(), CAIRO_LINE_CAP_ROUND);
+  return cairo;
+}
+
+void SetSource(cairo_t* cairo, const TFigure& figure) {
+  if (figure.Ink == inSolid) return cairo_set_source_rgb(cairo, 0.8, 0.4, 0.2);
+  const double middle = figure.Middle();
+  cairo_pattern_t* const pattern = figure.Ink == inLinear
+                                       ? cairo_pattern_create_linear(0, kInset, 0, figure.End())
+                                       : cairo_pattern_create_radial(middle, kInset, 0, middle, kInset, figure.Size);
+  cairo_pattern_add_color_stop_rgb(pattern, 0, 0.8, 0.4, 0.2);
+  cairo_pattern_add_color_stop_rgb(pattern, 1, 0.2, 0.6, 0.8);
+  cairo_set_source(cairo, pattern);
+  cairo_pattern_destroy(pattern);
+}
+
+void Draw(cairo_t* cairo, const TFigure& figure) {
+  SetSource(cairo, figure);
+  const double middle = figure.Middle();
+  switch (figure.Shape) {
+    case shRoundRect: {
+      const double radius = figure.CornerRadius(), low = kInset + radius, high = figure.End() - radius;
       cairo_arc(cairo, high, high, radius, 0, pi / 2);
       cairo_arc(cairo, low, high, radius, pi / 2, pi);
       cairo_arc(cairo, low, low, radius, pi, 1.5 * pi);
       cairo_arc(cairo, high, low, radius, 1.5 * pi, 2 * pi);
-      cairo_fill(cairo);
+      return cairo_fill(cairo);
     }
-    if (shape == shEllipse) {
-      cairo_arc(cairo, middle, middle, size / 2, 0, 2 * pi);
-      cairo_fill(cairo);
-    }
-    if (shape == shArc) {
-      cairo_set_line_width(cairo, size / 10);
-      cairo_arc(cairo, middle, middle, size * 0.45, kArcStart, kArcStart + kArcSweep);
-      cairo_stroke(cairo);
-    }
+    case shEllipse: cairo_arc(cairo, middle, middle, figure.Size / 2, 0, 2 * pi); return cairo_fill(cairo);
+    case shArc:
+      cairo_set_line_width(cairo, figure.ArcWidth());
+      cairo_arc(cairo, middle, middle, figure.ArcRadius(), kArcStart, kArcStart + kArcSweep);
+      return cairo_stroke(cairo);
   }
-  cairo_destroy(cairo);
-  cairo_surface_destroy(surface);
 }
 
-/// In pairs, so that each line of the report has its rival under it.
-bool RegisterPairs() {
-  for (const auto& [shape, shapeName] : {std::pair{shRoundRect, "RoundRect"}, {shEllipse, "Ellipse"}, {shArc, "Arc"}}) {
-    for (const auto& [ink, inkName] : {std::pair{inSolid, "solid"}, {inLinear, "linear"}, {inRadial, "radial"}}) {
-      for (const int size : {16, 64, 256}) {
-        const std::string name = std::string(shapeName) + "/" + inkName + "/" + std::to_string(size);
-        benchmark::RegisterBenchmark((name + "/ours").c_str(), DrawWithRenderer, shape, ink, size);
-        benchmark::RegisterBenchmark((name + "/cairo").c_str(), DrawWithCairo, shape, ink, size);
-      }
-    }
+/// The two take turns, so that other work on the machine weighs on both alike.
+void Compare(const TFigure& figure) {
+  constexpr const char* kShapeNames[] = {"rounded rect", "ellipse", "arc"};
+  constexpr const char* kInkNames[] = {"solid", "linear", "radial"};
+  constexpr int kRounds = 100;
+  const int calls = int(1024 / figure.Size);
+
+  const TVectorSheet sheet(kSheetSize, kSheetSize, kBackground);
+  const TCairo cairo = MakeCairoSheet();
+  TBestTime ours, cairos;
+  for (int round = 0; round < kRounds; ++round) {
+    ours.Measure(calls, [&] { Draw(sheet, figure); });
+    cairos.Measure(calls, [&] { Draw(cairo.get(), figure); });
   }
-  return true;
+
+  char name[80];
+  std::snprintf(name, sizeof name, "%-12s %-6s %3.0f px %8.1f us %8.1f us", kShapeNames[figure.Shape],
+                kInkNames[figure.Ink], figure.Size, ours.Microseconds(), cairos.Microseconds());
+  Report(name, ours.Microseconds() / cairos.Microseconds(), "of Cairo's", 1);
 }
 
-[[maybe_unused]] const bool Registered = RegisterPairs();
+void Run() {
+  std::printf("%38s %11s\n", "ours", "Cairo");
+  for (const TShape shape : {shRoundRect, shEllipse, shArc}) {
+    for (const TInk ink : {inSolid, inLinear, inRadial}) {
+      for (const double size : {16, 64, 256}) Compare({shape, ink, size});
+    }
+  }
+}
 
 }  // namespace
 }  // namespace evo
+
+int main() { evo::Run(); }

@@ -75,12 +75,12 @@ TFloats Distances(const TRun& run, TPointF center, float aspect = 1) {
 /// Turns nearness, 1 at the heart of a glow and 0 at its rim, into coverage. Beyond the rim it is negative.
 void ApplyFalloff(const TRun& run, TFloats& values, float falloff) {
   if (falloff != 0) {
-    const float rate = std::log1p(falloff);
-    run.Fill(values, [&](int i) { return values[i] * rate; });
-    Ipp.ippsExp_32f_A11(values.data(), values.data(), run.Count);
-    run.Fill(values, [&](int i) { return (values[i] - 1) / falloff; });
+    run.Multiply(values, std::log1p(falloff));
+    run.TakeExponentials(values);
+    run.Add(values, -1);
+    run.Multiply(values, 1 / falloff);
   }
-  run.Fill(values, [&](int i) { return std::min(values[i], 1.0f); });
+  run.LimitTo(values, 1);
 }
 
 /// Adding a colour of four equal bytes takes one number for each pixel.
@@ -106,26 +106,26 @@ TFloats AngularWave(const TRun& run, TPointF center, const TRingPattern& pattern
   run.Fill(wave, [&](int i) { return (float(run.X + i) - center.X) / dy; });
 
   if (pattern.Flags.Has(rfAxes)) {
-    run.Fill(wave, [&](int i) { return Square(wave[i]); });
-    Ipp.ippsAtan_32f_A11(wave.data(), wave.data(), run.Count);
-    run.Fill(wave, [&](int i) { return wave[i] * (2 / kPi); });
+    run.TakeSquares(wave);
+    run.TakeArcTangents(wave);
+    run.Multiply(wave, 2 / kPi);
     return wave;
   }
 
   // The triangle wave is periodic only for positive angles.
   const float turn = (dy < 0 ? 2 * kPi : 3 * kPi) + std::remainder(pattern.Phase, 2 * kPi);
-  Ipp.ippsAtan_32f_A11(wave.data(), wave.data(), run.Count);
-  run.Fill(wave, [&](int i) { return wave[i] + turn; });
+  run.TakeArcTangents(wave);
+  run.Add(wave, turn);
   TriangleWave(wave.data(), wave.data(), run.Count, std::abs(float(pattern.Count)) / (2 * kPi), 1);
-  if (!pattern.Flags.Has(rfLinear)) run.Fill(wave, [&](int i) { return Square(wave[i]); });
+  if (!pattern.Flags.Has(rfLinear)) run.TakeSquares(wave);
   return wave;
 }
 
 void ShapeWave(const TRun& run, TFloats& wave, const TFloats& distances, float outer, const TRingPattern& pattern) {
   const float shape = pattern.Shape;
   if (shape < 0) run.Fill(wave, [&](int i) { return std::max(wave[i] + shape, 0.0f) / (1 + shape); });
-  if (shape > 0) run.Fill(wave, [&](int i) { return wave[i] + shape; });
-  if (pattern.Flags.Has(rfSquare)) run.Fill(wave, [&](int i) { return Square(wave[i]); });
+  if (shape > 0) run.Add(wave, shape);
+  if (pattern.Flags.Has(rfSquare)) run.TakeSquares(wave);
   if (pattern.Flags.Has(rfBump)) BumpCurve(wave.data(), wave.data(), run.Count);
   if (pattern.Flags.Has(rfFadeCenter))
     run.Fill(wave, [&](int i) { return wave[i] * (1 - Square(1 - distances[i] / outer)); });
@@ -200,10 +200,10 @@ void TPixelSurface::GlowEllipseAA(float cx, float cy, float radius, float aspect
       run.Fill(glow, [&](int i) { return (ChannelOf(color, chAlpha) / 256.0f + alpha * glow[i]) * kModulateUnity; });
       Modulate(*this, run, glow);
     } else if (AddsGrey(*this, color)) {
-      run.Fill(glow, [&](int i) { return glow[i] * alpha * ChannelOf(color, chBlue); });
+      run.Multiply(glow, alpha * float(ChannelOf(color, chBlue)));
       AddCoverage(*this, run, glow);
     } else {
-      run.Fill(glow, [&](int i) { return glow[i] * alpha * kFullAlpha; });
+      run.Multiply(glow, alpha * kFullAlpha);
       run.Blend(*this, color, glow);
     }
   };

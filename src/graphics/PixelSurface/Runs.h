@@ -25,6 +25,14 @@ struct TRun {
   void Fill(TFloats& values, auto compute) const {
     for (int i = 0; i < Count; ++i) values[i] = compute(i);
   }
+
+  // Each of these changes all values in place.
+  void Add(TFloats& values, float addend) const { Ipp.ippsAddC_32f_I(addend, values.data(), Count); }
+  void Multiply(TFloats& values, float factor) const { Ipp.ippsMulC_32f_I(factor, values.data(), Count); }
+  void LimitTo(TFloats& values, float most) const { Ipp.ippsThreshold_GT_32f_I(values.data(), Count, most); }
+  void TakeSquares(TFloats& values) const { Ipp.ippsSqr_32f_I(values.data(), Count); }
+  void TakeExponentials(TFloats& values) const { Ipp.ippsExp_32f_A11(values.data(), values.data(), Count); }
+  void TakeArcTangents(TFloats& values) const { Ipp.ippsAtan_32f_A11(values.data(), values.data(), Count); }
   void TakeRoots(TFloats& values) const { Ipp.ippsSqrt_32f_A21(values.data(), values.data(), Count); }
 
   /// What is not a number gives 0.
