@@ -37,6 +37,11 @@ class TPolygons {
       vertex.Smooth = smooth;
     }
   }
+  /// Of all contours.
+  size_t VertexCount() const { return FVertices.size(); }
+  /// These two are for a contour under way: it has a vertex, and keeps one.
+  TVector LastPoint() const { return FVertices.back().Point; }
+  void Truncate(size_t vertexCount) { FVertices.resize(vertexCount); }
   /// Ends the contour under way, if there is one. A closed contour does not repeat its first vertex.
   void EndContour(bool closed);
 

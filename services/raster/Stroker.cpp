@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "services/raster/LoopCutter.h"
 #include "services/raster/Path.h"
 
 namespace evo::raster {
@@ -27,12 +28,28 @@ TVector LeftOf(TVector direction) { return {direction.Y, -direction.X}; }
 struct TWalk {
   std::span<const TVertex> Vertices;
   bool Backward;
+  /// How many vertices are skipped to reach the first.
+  ptrdiff_t Skipped = 0;
 
   ptrdiff_t Count() const { return std::ssize(Vertices); }
 
   const TVertex& operator[](ptrdiff_t i) const {
     i += i < 0 ? Count() : i >= Count() ? -Count() : 0;
+    i += i + Skipped < Count() ? Skipped : Skipped - Count();
     return Vertices[Backward ? Count() - 1 - i : i];
+  }
+
+  /// The same round, with its longest segment as the one that closes it.
+  TWalk EndingOnLongestSegment() const {
+    TWalk best = *this;
+    double longest = 0;
+    for (ptrdiff_t i = 0; i < Count(); ++i) {
+      const TVector span = (*this)[i].Point - (*this)[i - 1].Point;
+      if (Dot(span, span) <= longest) continue;
+      longest = Dot(span, span);
+      best.Skipped = i;
+    }
+    return best;
   }
 
   /// The direction in which the path itself leaves vertex `i` toward vertex `i + step`. The first chord of a curve is
@@ -53,19 +70,28 @@ class TOffsetTracer {
         FJoin(join),
         FTolerance(std::max(tolerance, std::abs(offset) * kFinestRelativeTolerance)),
         FRoundMitreLimit(std::min(1 + FTolerance / std::abs(offset), kMitreLimit)),
-        FOutput(output) {}
+        FOutput(output),
+        FParallel(offset, output) {}
 
-  /// A closed contour of its own.
-  void TraceLoop(const TWalk& walk) {
+  /// A closed contour of its own. It starts midway along a segment, where it is least likely to split a bend.
+  void TraceLoop(const TWalk& contour) {
+    const TWalk walk = contour.EndingOnLongestSegment();
+    const TVector from = walk[-1].Point, to = walk[0].Point;
+    const TVector start = (from + to) * 0.5 + LeftOf(TSegment(from, to).Direction) * FOffset;
+    Begin(start);
     AddJoins(walk, 0, walk.Count());
+    FParallel.RunTo(start);
     FOutput.EndContour(true);
   }
 
   /// One side of an open contour and the cap at its far end.
   void TraceSide(const TWalk& walk, TCap cap) {
     const ptrdiff_t last = walk.Count() - 1;
+    const TVector arrival = -walk.Tangent(last, -1);
+    Begin(walk[0].Point + LeftOf(walk.Tangent(0, 1)) * FOffset);
     AddJoins(walk, 1, last);
-    AddCap(walk[last].Point, -walk.Tangent(last, -1), cap);
+    FParallel.RunTo(walk[last].Point + LeftOf(arrival) * FOffset);
+    AddCap(walk[last].Point, arrival, cap);
   }
 
   /// From the left side round to the right side of a stroke that ends at `end`.
@@ -90,6 +116,11 @@ class TOffsetTracer {
     double Cosine() const { return Dot(Before, After); }
   };
 
+  void Begin(TVector start) {
+    FParallel.EndBend();
+    FOutput.Add(start);
+  }
+
   void AddJoins(const TWalk& walk, ptrdiff_t first, ptrdiff_t end) {
     TSegment before(walk[first - 1].Point, walk[first].Point);
     for (ptrdiff_t i = first; i < end; ++i) {
@@ -104,6 +135,7 @@ class TOffsetTracer {
         const TTurn exact{-walk.Tangent(i, -1), walk.Tangent(i, 1)};
         AddOuterJoin(vertex.Point, IsInner(exact) ? turn : exact, FJoin);
       }
+      if (!IsInner(turn)) FParallel.EndBend();
       before = after;
     }
   }
@@ -112,16 +144,17 @@ class TOffsetTracer {
 
   /// Where the two parallels meet.
   void AddMitre(TVector corner, const TTurn& turn) {
-    FOutput.Add(corner + LeftOf(turn.Before + turn.After) * (FOffset / (1 + turn.Cosine())));
+    FParallel.RunTo(corner + LeftOf(turn.Before + turn.After) * (FOffset / (1 + turn.Cosine())));
   }
 
   /// The parallels' crossing is exact while it uses up no more than this vertex's half of each segment; otherwise a
   /// detour through the vertex keeps the winding right.
   void AddInnerJoin(TVector corner, const TTurn& turn, double shorterLength) {
     if (std::abs(turn.Sine() * FOffset) * 2 <= (1 + turn.Cosine()) * shorterLength) return AddMitre(corner, turn);
-    FOutput.Add(corner + LeftOf(turn.Before) * FOffset);
+    FParallel.RunTo(corner + LeftOf(turn.Before) * FOffset);
     FOutput.Add(corner);
     FOutput.Add(corner + LeftOf(turn.After) * FOffset);
+    FParallel.ExpectLoop();
   }
 
   void AddOuterJoin(TVector corner, const TTurn& turn, TJoin join) {
@@ -131,7 +164,7 @@ class TOffsetTracer {
 
     const TVector sideBefore = LeftOf(turn.Before) * FOffset;
     const TVector sideAfter = LeftOf(turn.After) * FOffset;
-    FOutput.Add(corner + sideBefore);
+    FParallel.RunTo(corner + sideBefore);
     if (join == jnRound) AddArc(corner, sideBefore, std::copysign(std::atan2(turn.Sine(), cosine), FOffset));
     if (join == jnMitreClipped) {
       const double halfCosine = std::sqrt(std::max(1 + cosine, 0.0) / 2);
@@ -159,6 +192,7 @@ class TOffsetTracer {
   /// A mitre this short is within the tolerance of a round join, and stands in for it.
   double FRoundMitreLimit;
   TPolygons& FOutput;
+  TLoopCutter FParallel;
 };
 
 /// The sign of the winding round the filled area that a contour borders: that of the contours around it, if there are

@@ -92,5 +92,37 @@ TEST(Rasteriser, GrowsAndThinsAShapeWithAHoleWhicheverWayItWinds) {
   }
 }
 
+/// The largest difference from the same figure drawn sixteen times as large and averaged.
+double WorstCoverageError(const TPolygons& figure, TFillRule rule) {
+  constexpr int kZoom = 16;
+  const TMask mask(figure, rule), zoomed(figure, rule, TMatrix::Scaling(kZoom, kZoom));
+  double worst = 0;
+  for (int y = mask.Bounds.Top; y < mask.Bounds.Bottom; ++y) {
+    for (int x = mask.Bounds.Left; x < mask.Bounds.Right; ++x) {
+      double sum = 0;
+      for (int i = 0; i < kZoom * kZoom; ++i) sum += zoomed.At(x * kZoom + i % kZoom, y * kZoom + i / kZoom);
+      worst = std::max(worst, std::abs(mask.At(x, y) - sum / (kZoom * kZoom)));
+    }
+  }
+  return worst;
+}
+
+TEST(Rasteriser, TheInsideOfATightBendIsCoveredOnce) {
+  TPath chevron, frame;
+  TPolygons flat, traced;
+  chevron.MoveTo({0, 8.5});
+  chevron.CubicTo({8, 1.5}, {8, 1.5}, {8, 0.5});
+  chevron.CubicTo({8, -0.5}, {8, -0.5}, {0, -7.5});
+  chevron.Flatten(0.02, flat);
+  Stroke(flat, {.Width = 3}, 0.02, traced);
+  EXPECT_LT(WorstCoverageError(traced, frNonZero), 4);
+
+  frame.AddRoundRect({0, 0}, {20, 12}, 1);
+  frame.Flatten(0.02, flat);
+  Grow(flat, -1.5, jnRound, 0.02, traced);
+  EXPECT_LT(WorstCoverageError(traced, frClockwise), 4);
+  EXPECT_NEAR(TMask(traced, frClockwise).Area(), 17 * 9, 0.2);
+}
+
 }  // namespace
 }  // namespace evo::raster
