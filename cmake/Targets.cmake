@@ -97,7 +97,7 @@ function(evo_fuzzer name)
 endfunction()
 
 # evo_benchmark(name [WINDOWS] [LINK targets...]): the executable name_bench, from the sources of its folder.
-# A native one uses Google Benchmark; a WINDOWS one has a main of its own and runs under Wine.
+# A native one may use Google Benchmark and its main; a WINDOWS one has a main of its own and runs under Wine.
 function(evo_benchmark name)
   cmake_parse_arguments(ARG "WINDOWS" "" "LINK" ${ARGN})
   if((ARG_WINDOWS AND NOT WIN32) OR (WIN32 AND NOT ARG_WINDOWS))

@@ -1,5 +1,7 @@
 #include "classlib/FileNames.h"
 
+#include "classlib/Strings.h"
+
 namespace evo {
 namespace {
 
@@ -20,6 +22,10 @@ std::wstring ExtractFilePath(std::wstring_view path) { return std::wstring(path.
 std::wstring ExtractFileName(std::wstring_view path) { return std::wstring(path.substr(StartOfFileName(path))); }
 
 std::wstring ExtractFileExt(std::wstring_view path) { return std::wstring(path.substr(StartOfExtension(path))); }
+
+bool HasExtension(std::wstring_view path, std::wstring_view extension) {
+  return LowerCase(ExtractFileExt(path)) == std::wstring(L".").append(extension);
+}
 
 std::wstring ChangeFileExt(std::wstring_view path, std::wstring_view extension) {
   return std::wstring(path.substr(0, StartOfExtension(path))).append(extension);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "classlib/FileNames.h"
 #include "classlib/FileStream.h"
 
 namespace evo {
@@ -15,13 +16,6 @@ std::unique_ptr<TStoredGraphic> CreateGraphic(TPredicate matches, const char* co
   const auto format = std::find_if(Formats.rbegin(), Formats.rend(), matches);
   if (format == Formats.rend()) throw EInvalidGraphic(complaint);
   return format->CreateGraphic();
-}
-
-bool HasExtension(std::wstring_view fileName, std::wstring_view extension) {
-  if (fileName.size() <= extension.size()) return false;
-  const std::wstring_view tail = fileName.substr(fileName.size() - extension.size() - 1);
-  const int length = int(extension.size());
-  return tail[0] == L'.' && CompareStringOrdinal(&tail[1], length, extension.data(), length, TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace

@@ -56,10 +56,6 @@ TRect RoundOutward(const TRectD& rect) {
   return {Floor(rect.Left), Floor(rect.Top), Ceil(rect.Right), Ceil(rect.Bottom)};
 }
 
-TRectD Moved(const TRectD& rect, double dx, double dy) {
-  return {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
-}
-
 TRect Enclosing(const TRect& a, const TRect& b) {
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
@@ -149,10 +145,10 @@ TRect TQuickLabel::CaptionExtent() const {
   if (FOptions.Has(loShowDisabled)) ++extent.Bottom;
 
   // The text is painted a little off that place, and none of it may be cut.
-  const TRectD ink = Moved(font.PlaceText(Caption(), TextBox(), FTextFlags | tfInkBox), 0, font.YOffset());
+  const TRectD ink = RectMoved(font.PlaceText(Caption(), TextBox(), FTextFlags | tfInkBox), 0, font.YOffset());
   if (ink.Width() <= 0) return extent;
   extent = Enclosing(extent, RoundOutward(ink));
-  return FOptions.Has(loShowDisabled) ? Enclosing(extent, RoundOutward(Moved(ink, kHighlightShift, 1))) : extent;
+  return FOptions.Has(loShowDisabled) ? Enclosing(extent, RoundOutward(RectMoved(ink, kHighlightShift, 1))) : extent;
 }
 
 void TQuickLabel::UpdateOutsideRect() {
@@ -199,7 +195,7 @@ void TQuickLabel::Paint() {
   if (FOptions.Has(loShowDisabled)) {
     TColor highlight = 0;
     ColorShadePairEx(background, textColor, highlight, kEngravedDarker, kEngravedLighter);
-    dib->DrawTextF(QuickFont(), Caption(), Moved(box, kHighlightShift, 1), FTextFlags, ColorToPixel(highlight),
+    dib->DrawTextF(QuickFont(), Caption(), RectMoved(box, kHighlightShift, 1), FTextFlags, ColorToPixel(highlight),
                    kFullAlpha);
   }
   dib->DrawTextF(QuickFont(), Caption(), box, FTextFlags, ColorToPixel(textColor), kTextAlpha);

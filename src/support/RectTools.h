@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "classlib/Rounding.h"
 #include "classlib/Types.h"
 
 namespace evo {
@@ -68,6 +69,16 @@ constexpr TRect RectInflated(TRect rect, int distance) {
 constexpr TRectF RectInflated(const TRectF& rect, float distance) {
   return {rect.Left - distance, rect.Top - distance, rect.Right + distance, rect.Bottom + distance};
 }
+
+constexpr TRectD RectMoved(const TRectD& rect, double dx, double dy) {
+  return {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
+}
+
+/// Each edge to the nearest integer.
+inline TRect RectRounded(const TRectD& rect) {
+  return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)};
+}
+inline TRect RectRounded(const TRectF& rect) { return RectRounded(ToRectD(rect)); }
 
 /// Exchanges the axes, so that one layout serves a horizontal control and a vertical one.
 constexpr void RectTranspose(TRect& rect) {

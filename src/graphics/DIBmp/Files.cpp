@@ -49,10 +49,6 @@ std::vector<TPixel> PixelsOf(const TDIB& dib) {
   return pixels;
 }
 
-bool HasExtension(const std::wstring& fileName, const wchar_t* extension) {
-  return CompareStringOrdinal(ExtractFileExt(fileName).c_str(), -1, extension, -1, TRUE) == CSTR_EQUAL;
-}
-
 }  // namespace
 
 void TDIBSharedImage::ExpandRLE(TDIBSharedImage& target) const {
@@ -106,13 +102,13 @@ void TDIB::LoadTGA(const std::wstring& fileName) {
 }
 
 void TDIB::LoadFromFile(const std::wstring& fileName) {
-  if (HasExtension(fileName, L".bmp")) {
+  if (HasExtension(fileName, L"bmp")) {
     TFileStream file(fileName, fmOpenRead);
     LoadFromStream(file);
-  } else if (HasExtension(fileName, L".png")) {
+  } else if (HasExtension(fileName, L"png")) {
     TFileStream file(fileName, fmOpenRead);
     LoadPNG(file);
-  } else if (HasExtension(fileName, L".tga")) {
+  } else if (HasExtension(fileName, L"tga")) {
     LoadTGA(fileName);
   } else {
     TPicture picture;
@@ -125,7 +121,7 @@ void TDIB::LoadFromFile(const std::wstring& fileName) {
 void TDIB::SaveToFile(const std::wstring& fileName) const {
   // Encoded first, so that an image that cannot be written costs nobody the old file.
   TMemoryStream content;
-  if (HasExtension(fileName, L".png")) {
+  if (HasExtension(fileName, L"png")) {
     SavePNG(content);
   } else {
     SaveToStream(content);

@@ -2,18 +2,12 @@
 
 #include <vector>
 
-#include "classlib/Rounding.h"
 #include "graphics/DIBmp.h"
 #include "graphics/QuickFont.h"
+#include "support/RectTools.h"
 
 namespace evo {
 namespace {
-
-TRect Rounded(const TRectD& rect) { return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)}; }
-
-TRectD Moved(const TRectD& rect, double dx, double dy) {
-  return {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
-}
 
 /// One text, and the 32-bit pixels that it may be drawn into.
 struct TTextJob {
@@ -26,7 +20,7 @@ struct TTextJob {
 
   /// `pixels` is the top-left corner of `area`, or null to draw nothing. Answers where the text went.
   TRectD Render(void* pixels, ptrdiff_t stride, const TRect& area) const {
-    TRectD rect = Moved(Rect, -area.Left, Font.YOffset() - area.Top);
+    TRectD rect = RectMoved(Rect, -area.Left, Font.YOffset() - area.Top);
     Font.RenderText({.Pixels = pixels,
                      .Stride = int32_t(stride),
                      .Width = area.Width(),
@@ -36,13 +30,13 @@ struct TTextJob {
                      .Flags = Flags},
                     Text, rect);
     // The ink box says which pixels were touched, so it keeps the offset that moved them.
-    return Moved(rect, area.Left, area.Top - ((Flags & tfLayoutField) == tfInkBox ? 0 : Font.YOffset()));
+    return RectMoved(rect, area.Left, area.Top - ((Flags & tfLayoutField) == tfInkBox ? 0 : Font.YOffset()));
   }
 
   /// Holds every pixel that drawing can change.
   TRect Reach() const {
-    const TRectD ink = Font.PlaceText(Text, Moved(Rect, 0, Font.YOffset()), (Flags & ~tfLayoutField) | tfInkBox);
-    return Rounded({ink.Left - 1, ink.Top - 1, ink.Right + 1, ink.Bottom + 1});
+    const TRectD ink = Font.PlaceText(Text, RectMoved(Rect, 0, Font.YOffset()), (Flags & ~tfLayoutField) | tfInkBox);
+    return RectRounded(TRectD{ink.Left - 1, ink.Top - 1, ink.Right + 1, ink.Bottom + 1});
   }
 };
 
@@ -87,14 +81,14 @@ TRectD TDIB::DrawTextF(const TQuickFont& font, std::wstring_view text, const TRe
   TRectD placed;
   if (!(flags & tfClip))
     placed = RenderInClip(*this, job);
-  else if (const TClipScope clip(*this, Rounded(rect)); clip)
+  else if (const TClipScope clip(*this, RectRounded(rect)); clip)
     placed = RenderInClip(*this, job);
   return inLayoutMode ? placed : rect;
 }
 
 TRect TDIB::DrawText(const TQuickFont& font, std::wstring_view text, const TRect& rect, TTextFlags flags, TPixel color,
                      int alpha) {
-  return Rounded(DrawTextF(font, text, ToRectD(rect), flags, color, alpha));
+  return RectRounded(DrawTextF(font, text, ToRectD(rect), flags, color, alpha));
 }
 
 }  // namespace evo

@@ -30,10 +30,6 @@ TShadeRamp PadRimRamp(float amount, float contrast, TQuickBorderStyleEx border) 
   return {(amount * glow + 32) * contrast, (amount * 11 - 14) * contrast, 0, {rpBump}};
 }
 
-TRect RoundedRect(const TRectF& rect) {
-  return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)};
-}
-
 /// A rectangle that is too small for it shrinks to its middle.
 TRectF Deflated(const TRectF& rect, float distance) {
   const TPointF center = rect.Center();
@@ -110,7 +106,7 @@ class TFramePainter {
 void TFramePainter::Paint() {
   const bool ordinaryBorder = FShape.Style != FS_Pad && FShape.Style != FS_TitleBar && !IsOutlineStyle(FShape.Style);
   if (ordinaryBorder && FShape.BorderEx.Has(bsxBlackFill))
-    FDIB.FillRect(RoundedRect(FShape.Rect), ColorToPixel(clBlack));
+    FDIB.FillRect(RectRounded(FShape.Rect), ColorToPixel(clBlack));
   if (FShape.Corners != kNoShape) WithRect(FShape, FBody).AddPath(FDIB);
   if (FRecipe.Border) PaintBorder(*FRecipe.Border);
   FRecipe.RimWidth == 0 ? PaintRimless() : PaintBody();
@@ -252,7 +248,7 @@ void TFramePainter::PaintPressed(float top, float bottom) {
 void TFramePainter::PaintArrowField() {
   constexpr int kArrowRoom = 13;
   const TDispMetrics& metrics = FShape.Metrics;
-  TRect field = RectInflated(RoundedRect(FContent), -metrics.IntScale);
+  TRect field = RectInflated(RectRounded(FContent), -metrics.IntScale);
   field.Right -= metrics.ScaleInt(kArrowRoom);
   if (!field.IsEmpty()) FDIB.FillRoundRect(field, metrics.ScaleInt(2), ColorToPixel(Shaded(-16)));
 }

@@ -50,8 +50,6 @@ TTextFlags Placement(TTextAlign align, TTextFlags middle) {
   }
 }
 
-TRect Rounded(const TRectF& rect) { return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)}; }
-
 /// In the arrow's coordinates, where a whole number is the middle of a pixel.
 TPointF MiddleOf(const TRectF& rect) { return rect.Center() - TPointF{0.5f, 0.5f}; }
 
@@ -90,7 +88,7 @@ void TCustomQuickBtn::PaintButton(const TRect& rect) {
   TRectF content = IsVectorStyle(FStyle) ? PaintVectorFrame(rect) : ToRectF(PaintClassicFrame(rect));
   const TPointF sink{float(PressOffset().X), float(PressOffset().Y)};
   content = {content.Left + sink.X, content.Top + sink.Y, content.Right + sink.X, content.Bottom + sink.Y};
-  const TRect glyph = GlyphRect(Rounded(content));
+  const TRect glyph = GlyphRect(RectRounded(content));
   DrawGlyph(glyph);
 
   if (!FOptions.Has(tbDownArrow) || !Enabled()) {
