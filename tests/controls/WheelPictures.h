@@ -107,6 +107,13 @@ class TWheelPictures : public testing::Test {
     return *FPicture;
   }
 
+  /// A wheel that is smaller than its own lines and marks relies on the clip that its host sets.
+  static void PaintCramped(TWheel& wheel) {
+    TDIB dib(64, 64);
+    const TClipScope clip(dib, wheel.GetRect_Outside());
+    PaintWheel(wheel, dib, {});
+  }
+
   static constexpr TPixel kFillPixel = 0xFFFFA830;
   static constexpr TPixel kPressedFillPixel = 0xFFFF6030;
 

@@ -39,6 +39,8 @@ struct TKnobFace {
 
 /// Two distances from the centre, between which the pointer lies.
 struct TPointerSpan {
+  float Length() const { return Outer > Inner ? Outer - Inner : 0; }
+
   float Inner = 0;
   float Outer = 0;
 };
@@ -84,6 +86,8 @@ TKnobCap MeasureCap(const TKnobFace& face, const TKnobGear& gear);
 float CapShadowDepth(const TKnobFace& face, const TKnobCap& cap);
 void PaintCap(TVectorPen& pen, const TKnobFace& face, TKnobCap& cap);
 
+/// How far from the centre a pointer sheds light; 0 for one that sheds none.
+float PointerHaloReach(const TKnobFace& face, const TKnobGear& gear);
 void PaintPointer(TVectorPen& pen, const TKnobFace& face, const TKnobGear& gear, const TKnobCap& cap);
 
 }  // namespace evo

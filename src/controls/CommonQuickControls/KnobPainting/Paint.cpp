@@ -21,11 +21,11 @@ TKnobFace MeasureFace(const TVectorWheel& knob, float glow) {
           .DarkRailColor = knob.DarkRailColor()};
 }
 
-/// The pixels around gear, cap and their shadows.
+/// The pixels around gear, cap and pointer, with their shadows.
 TRect BodyBounds(const TKnobFace& face) {
   const TKnobGear gear = MeasureGear(face);
   const TKnobCap cap = MeasureCap(face, gear);
-  const float reach = std::max({gear.Extent, cap.Outline.Outer, 0.0f});
+  const float reach = std::max({gear.Extent, cap.Outline.Outer, PointerHaloReach(face, gear), 0.0f});
   const float depth = std::max({reach, gear.Extent * (1 + face.Knob.GearShadowSize()), CapShadowDepth(face, cap)});
   const auto [x, y] = face.Centre;
   return {Floor(x - reach), Floor(y - reach), Ceil(x + reach), Ceil(y + depth)};

@@ -11,14 +11,32 @@ namespace {
 constexpr TEndTrims kTrimBothEnds{255, 255};
 constexpr TEndTrims kTrimOuterEnd{0, 255};
 
+struct TDot {
+  float Distance = 0;
+  float Radius = 0;
+  float HaloRadius = 0;
+};
+
+TDot DotOnCap(const TKnobFace& face, float inner, float length) {
+  const float radius = std::clamp(length / 16, face.LineWidth, 3 * face.LineWidth);
+  return {inner + 0.975f * length - 1.5f * face.LineWidth - radius, radius, 4 * radius + 0.5f};
+}
+
+TDot DotOnGear(const TKnobFace& face, float inner, float length) {
+  const float radius = std::clamp(0.2f * length, face.LineWidth, 1.5f * face.LineWidth);
+  return {inner + (face.Knob.GearStyle() == VWG_Smooth ? 0.6f : 0.5f) * length, radius, 4 * (radius + 0.5f)};
+}
+
+bool IsOnGear(const TKnobFace& face) { return face.HasGear() && !face.Knob.VectorOptions().Has(vwPointerOnCap); }
+
+TPointerSpan SpanOnGear(const TKnobFace& face, const TKnobGear& gear) {
+  return {gear.CapRadius - face.LineWidth / 2, gear.PointerRadius};
+}
+
 class TPointerPainter {
  public:
   TPointerPainter(TVectorPen& pen, const TKnobFace& face, TPointerSpan span)
-      : FPen(pen),
-        FFace(face),
-        FInner(span.Inner),
-        FLength(std::max(span.Outer - span.Inner, 0.0f)),
-        FLineWidth(face.LineWidth) {}
+      : FPen(pen), FFace(face), FInner(span.Inner), FLength(span.Length()), FLineWidth(face.LineWidth) {}
 
   void PaintOnCap() {
     const TColor capColor = OpaqueColor(FFace.Knob.CapColor());
@@ -26,10 +44,7 @@ class TPointerPainter {
     switch (FFace.Knob.PointerStyle()) {
       case VWP_None: return;
       case VWP_Dot:
-      case VWP_GlowDot: {
-        const float radius = std::clamp(FLength / 16, FLineWidth, 3 * FLineWidth);
-        return PaintDot(Along(0.975f) - 1.5f * FLineWidth - radius, radius, 4 * radius + 0.5f);
-      }
+      case VWP_GlowDot: return PaintDot(DotOnCap(FFace, FInner, FLength));
       case VWP_ShortLine: return PaintLine(1.0f / 3, 23.0f / 24, halfWidth, kTrimBothEnds);
       case VWP_LongLine: return PaintLine(0, 1, halfWidth, kTrimBothEnds);
       case VWP_LongestLine: return PaintLine(0, 1, halfWidth, kTrimOuterEnd);
@@ -43,10 +58,7 @@ class TPointerPainter {
   void PaintOnGear() {
     switch (FFace.Knob.PointerStyle()) {
       case VWP_Dot:
-      case VWP_GlowDot: {
-        const float radius = std::clamp(0.2f * FLength, FLineWidth, 1.5f * FLineWidth);
-        return PaintDot(Along(FFace.Knob.GearStyle() == VWG_Smooth ? 0.6f : 0.5f), radius, 4 * (radius + 0.5f));
-      }
+      case VWP_GlowDot: return PaintDot(DotOnGear(FFace, FInner, FLength));
       case VWP_ShortLine: return PaintLine(0.35f, 0.75f, FLineWidth, kTrimBothEnds);
       case VWP_LongLine: return PaintLine(0, 1, FLineWidth, kTrimBothEnds);
       case VWP_LongLineBrisa: return PaintLine(0, 1, 3 * FLineWidth, kTrimBothEnds);
@@ -62,7 +74,8 @@ class TPointerPainter {
   float Alpha() const { return FFace.Knob.ShowsEnabledLook() ? 1 : 1.0f / 3; }
   float HoleRadius() const { return 0.14f * FLength * std::exp2(FFace.Glow / 2); }
 
-  void PaintDot(float distance, float radius, float haloRadius) {
+  void PaintDot(const TDot& dot) {
+    const auto [distance, radius, haloRadius] = dot;
     if (FFace.Knob.PointerStyle() == VWP_GlowDot && FFace.Knob.ShowsEnabledLook()) {
       const TPenModeScope additive = FPen.Additive();
       FPen.GlowDisc(At(distance), haloRadius, FFace.FillColor, 0.5f, 16);
@@ -105,10 +118,18 @@ class TPointerPainter {
 
 }  // namespace
 
+// No cap lets its pointer reach further than a line's width beyond its own radius.
+float PointerHaloReach(const TKnobFace& face, const TKnobGear& gear) {
+  if (face.Knob.PointerStyle() != VWP_GlowDot) return 0;
+  const TPointerSpan span = IsOnGear(face) ? SpanOnGear(face, gear) : TPointerSpan{0, gear.CapRadius + face.LineWidth};
+  const TDot dot = (IsOnGear(face) ? DotOnGear : DotOnCap)(face, span.Inner, span.Length());
+  return dot.Distance + dot.HaloRadius;
+}
+
 void PaintPointer(TVectorPen& pen, const TKnobFace& face, const TKnobGear& gear, const TKnobCap& cap) {
-  if (face.HasGear() && !face.Knob.VectorOptions().Has(vwPointerOnCap)) {
+  if (IsOnGear(face)) {
     if (gear.BodyRadius <= 0) return;
-    TPointerPainter(pen, face, {cap.Radius - face.LineWidth / 2, gear.PointerRadius}).PaintOnGear();
+    TPointerPainter(pen, face, SpanOnGear(face, gear)).PaintOnGear();
   } else if (cap.Pointer.Outer > 0) {
     TPointerPainter(pen, face, cap.Pointer).PaintOnCap();
   }

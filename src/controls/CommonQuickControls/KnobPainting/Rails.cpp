@@ -133,10 +133,11 @@ float RadiusInsideRuler(const TKnobFace& face) {
   return Rounded((tight > roomy ? tight : std::min(roomy, face.Radius - 1)) * face.Knob.GearSize());
 }
 
-/// A ruler reaches in between the teeth of a gear.
-float ToothAllowance(const TKnobFace& face) {
+/// Where a ruler begins that would like `radius` and ends at `outer`. It reaches in between the teeth of a gear.
+float RulerInnerRadius(const TKnobFace& face, float radius, float outer) {
   const bool toothed = face.Knob.GearStyle() == VWG_Smooth || face.Knob.GearStyle() == VWG_Cog;
-  return toothed ? RadiusInsideRuler(face) * face.Knob.DentSize() / 2 - 1 : 0;
+  const float allowance = toothed ? RadiusInsideRuler(face) * face.Knob.DentSize() / 2 - 1 : 0;
+  return std::min(std::min(radius, outer) - allowance, outer);
 }
 
 /// The angles at which a ruler is lit.
@@ -177,7 +178,7 @@ TTickLengths MeasureTicks(const TKnobFace& face) {
   const float halfWidth = MarkHalfWidth(face) + 0.5f;
   const float body = RadiusInsideRuler(face);
   const float outer = face.Radius - halfWidth + 0.5f;
-  const float inner = std::min(outer, halfWidth + body + 1.5f * face.LineWidth - 0.5f) - ToothAllowance(face);
+  const float inner = RulerInnerRadius(face, halfWidth + body + 1.5f * face.LineWidth - 0.5f, outer);
   const auto smallTip = [&](float shortening) {
     return std::max(inner, outer + shortening * (inner - outer + 2 * halfWidth) - 2 * halfWidth);
   };
@@ -185,7 +186,7 @@ TTickLengths MeasureTicks(const TKnobFace& face) {
   switch (face.Knob.RailStyle()) {
     case VWR_RulerIn: return inwardTo(body / 3 * (face.Knob.CapStyle() == VWC_GearGlass ? 1 : 2));
     case VWR_InterFillIn: return inwardTo(inner);
-    case VWR_RulerInBrisa: return inwardTo(inner + 2);
+    case VWR_RulerInBrisa: return inwardTo(std::min(inner + 2, outer));
     default: return {inner, outer - inner, smallTip(0.4f) - inner};
   }
 }
@@ -239,7 +240,7 @@ void PaintBetweenTicks(TVectorPen& pen, const TKnobFace& face) {
 
 void PaintSolidRuler(TVectorPen& pen, const TKnobFace& face) {
   const TVectorWheel& knob = face.Knob;
-  const float base = std::min(face.Radius, RadiusInsideRuler(face) + 2.5f * face.LineWidth) - ToothAllowance(face);
+  const float base = RulerInnerRadius(face, RadiusInsideRuler(face) + 2.5f * face.LineWidth, face.Radius);
   const float room = face.Radius - base;
   const TTickLengths lengths =
       knob.RailStyle() == VWR_SolidRulerIn ? TTickLengths{base, 0, room} : TTickLengths{base, room, 2 * room / 3};
