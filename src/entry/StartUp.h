@@ -1,8 +1,9 @@
 // Start-up and shut-down of the whole library.
 //
-// Both run under the loader lock, on whichever thread loads or frees the DLL. So a unit's start-up makes no window and
-// no thread, and its shut-down waits for none to start or end: such things are made on first use, by the user-interface
-// thread. When the process exits with the DLL still loaded, nothing is shut down.
+// Both run under the loader lock, on whichever thread loads or frees the DLL. So no unit makes a window there, or waits
+// for the user or for a thread to start or end: windows and timers are made on first use, by the user-interface thread.
+// The DLLs that are loaded meanwhile must ask for no more than that themselves. When the process exits with the DLL
+// still loaded, nothing is shut down.
 
 #pragma once
 

@@ -23,7 +23,8 @@ struct TFontCacheEntries {
 /// Written at start-up and shut-down only.
 extern TFontCacheEntries FontCacheLibrary;
 
-/// Loads the DLL and binds its exports; tells the user when it cannot be loaded. Further calls do nothing.
+/// Loads the DLL and binds its exports. When it cannot be loaded the user gets a message box, which is not waited for.
+/// Further calls do nothing.
 void LoadFontCacheLibrary();
 /// Every face and the clock must have been released.
 void UnloadFontCacheLibrary();

@@ -13,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr wchar_t kHostFileName[] = L"EventShaperHost.exe";
+constexpr wchar_t kDspFileName[] = L"dspcore_v2_x64.dll";
+constexpr wchar_t kFontCacheFileName[] = L"SharedFontCache_x64.dll";
+
 /// Gives each test an empty working folder.
 class HostProgram : public testing::Test {
  protected:
@@ -35,11 +39,19 @@ class HostProgram : public testing::Test {
     return content;
   }
 
-  /// Runs a copy of the program in the working folder, with only these DLLs beside it.
-  TRun StartCopy(std::vector<std::wstring> files, const std::wstring& arguments) const {
-    files.push_back(L"EventShaperHost.exe");
-    for (const std::wstring& name : files) fs::copy_file(ProductFolder() + name, Folder / name);
-    return RunHostProgram(arguments, Folder, Folder.wstring() + L'\\');
+  /// Copies files of the product into the working folder, or one below it, and answers that folder.
+  std::wstring Install(const std::vector<std::wstring>& files, const std::wstring& subfolder = L"") const {
+    const std::wstring folder = AddBackslash((Folder / subfolder).wstring());
+    fs::create_directory(folder);
+    for (const std::wstring& name : files) fs::copy_file(ProductFolder() + name, folder + name);
+    return folder;
+  }
+
+  /// Of the copy that is installed in the working folder.
+  void ExpectNotesAndStateToWork() const {
+    ExpectRaisedVelocities(RunHostProgram(L"--notes 2 --set 2=4096 --state s", Folder, Install({})), 2);
+    EXPECT_EQ(Read(L"s").size(), 173u);
+    fs::remove(Folder / L"s");
   }
 
   static void ExpectRaisedVelocities(const TRun& run, size_t notes) {
@@ -138,16 +150,41 @@ TEST_F(HostProgram, SaysInOneLineWhatIsWrong) {
   EXPECT_EQ(Read(L"letter.txt"), "Dear Sir");
 }
 
-TEST_F(HostProgram, NotesAndStateWorkWithoutTheSignalProcessingLibrary) {
-  ExpectRaisedVelocities(StartCopy({kPlugFileName, L"SharedFontCache_x64.dll"}, L"--notes 2 --set 2=4096 --state s"),
-                         2);
-  EXPECT_EQ(Read(L"s").size(), 173u);
+TEST_F(HostProgram, NotesAndStateWorkWithoutEitherLibrary) {
+  Install({kHostFileName, kPlugFileName});
+  ExpectNotesAndStateToWork();
+  for (const wchar_t* library : {kDspFileName, kFontCacheFileName}) {
+    SCOPED_TRACE(testing::Message() << "with " << library << " alone");
+    Install({library});
+    ExpectNotesAndStateToWork();
+    fs::remove(Folder / library);
+  }
 }
 
-// A plug-in that missed its font cache would wait in a message box until the test runs out of time.
+TEST_F(HostProgram, NotesAndStateWorkWithoutACalledEntry) {
+  Install({kHostFileName, kPlugFileName, kDspFileName, kFontCacheFileName});
+  // A new last letter leaves the exports in their sorted order.
+  const auto dropExport = [this](const wchar_t* library, const std::string& name) {
+    std::string image = Read(library);
+    ASSERT_NE(image.find(name), image.npos);
+    for (size_t at; (at = image.find(name)) != image.npos;) ++image[at + name.size() - 1];
+    Write(library, image);
+  };
+  dropExport(kFontCacheFileName, "AcquireSharedAnimTimer");
+  ExpectNotesAndStateToWork();
+  dropExport(kDspFileName, "ippiFilterBox_8u_C4IR");
+  ExpectNotesAndStateToWork();
+}
+
 TEST_F(HostProgram, ThePlugInFindsItsLibrariesInItsOwnFolder) {
-  ExpectRaisedVelocities(StartCopy({}, L"--notes 1 --set 2=4096 --plugin \"" + ProductFolder() + kPlugFileName + L'"'),
-                         1);
+  const std::wstring plugFolder = Install({kPlugFileName, kDspFileName, kFontCacheFileName}, L"Plug-ins");
+  THostProcess host(L"--notes 1000000 --plugin Plug-ins/EventShaper_x64.dll", Folder, Install({kHostFileName}));
+  ASSERT_TRUE(host.ReadLine());
+
+  const std::vector<std::wstring> modules = host.Modules();
+  for (const wchar_t* library : {kDspFileName, kFontCacheFileName}) {
+    EXPECT_EQ(std::ranges::count(modules, plugFolder + library), 1) << library;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/QZLibrary.h"
 #include "support/ShellFolders.h"
 #include "support/TextFile.h"
+#include "tests/kit/Pump.h"
 #include "tests/kit/ScratchRegistry.h"
 
 namespace evo {
@@ -92,26 +93,19 @@ TEST_F(Files, LoadingLeavesTheDllDirectoryAtTheLibrarysFolderOrTheSharedOne) {
   EXPECT_EQ(DllDirectory(), GetExeFolder());
 }
 
-TEST_F(Files, AFontCacheThatCannotBeLoadedIsReportedOnce) {
-  static std::vector<std::wstring> captions;
-  const HOOKPROC dismissBoxes = [](int code, WPARAM wParam, LPARAM lParam) {
-    if (const auto& handled = *reinterpret_cast<CWPRETSTRUCT*>(lParam); handled.message == WM_INITDIALOG) {
-      wchar_t caption[64];
-      captions.emplace_back(caption, GetWindowTextW(handled.hwnd, caption, std::size(caption)));
-      PostMessageW(handled.hwnd, WM_COMMAND, IDOK, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  };
-  const THook hook(SetWindowsHookExW(WH_CALLWNDPROCRET, dismissBoxes, nullptr, GetCurrentThreadId()));
+TEST_F(Files, AFontCacheThatCannotBeLoadedIsReportedWithoutWaiting) {
   const TModule stillInUse(LoadSharedLibrary(L"SharedFontCache", true));
-  captions.clear();
-
   UnloadFontCacheLibrary();
   WriteFile(L"SharedFontCache_x64.dll");
   SetPath(HKEY_CURRENT_USER, L"Shared DLLs", FRoot);
   LoadFontCacheLibrary();
-  LoadFontCacheLibrary();
-  EXPECT_EQ(captions, std::vector<std::wstring>{L"Failed to load SharedFontCache"});
+
+  HWND box = nullptr;
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(box = FindWindowW(nullptr, L"Failed to load SharedFontCache")); }));
+  EXPECT_NE(FindWindowExW(box, nullptr, nullptr, L"SharedFontCache DLL not found!"), nullptr);
+  EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }));
   EXPECT_EQ(FontCacheLibrary.AcquireSharedAnimTimer, nullptr);
 
   UnloadFontCacheLibrary();
