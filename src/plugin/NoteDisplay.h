@@ -37,7 +37,7 @@ struct TVisParams {
 /// The side of the editor that the audio thread may touch.
 class TNoteDisplay {
  public:
-  /// Guards the list of display records and their contents. The audio thread may wait for it, so hold it briefly.
+  /// Guards the list of display records and their contents. The audio thread only tries it, and never waits.
   virtual TCriticalSection& DisplayLock() = 0;
   /// Null until the editor has handled the note's PM_NOTESTARTED, and after it has dropped the record. The caller holds
   /// the display lock for as long as it uses the record. Must not allocate.

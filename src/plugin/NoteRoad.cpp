@@ -4,15 +4,20 @@
 #include <bit>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "classlib/CriticalSection.h"
 #include "classlib/Exceptions.h"
-#include "classlib/ScopeExit.h"
 #include "plugin/Random.h"
 #include "plugin/VP_PlugHost.h"
 #include "support/QuickLFLists.h"
 
 namespace evo {
+
+struct TReleaseVelocity {
+  float Before;
+  float After;
+};
 
 /// Its address is the user data of the host's output voice.
 struct TOutputVoice {
@@ -21,6 +26,7 @@ struct TOutputVoice {
   TNote* Note;
   int64_t Serial;
   TNoteRandoms Randoms;
+  std::optional<TReleaseVelocity> UnshownRelease;  ///< Answered, but the display record was out of reach.
 };
 
 /// Its address is the host's handle of the source voice.
@@ -57,6 +63,33 @@ void ForEachOutput(TNote& note, TAction action) {
   }
 }
 
+/// Holds the display lock unless the editor does. While that paints, the display is a tick late rather than the audio.
+class TDisplayAccess {
+ public:
+  explicit TDisplayAccess(TNoteDisplay* display)
+      : FDisplay(display && display->DisplayLock().TryEnter() ? display : nullptr) {}
+  TDisplayAccess(const TDisplayAccess&) = delete;
+  TDisplayAccess& operator=(const TDisplayAccess&) = delete;
+  ~TDisplayAccess() {
+    if (FDisplay) FDisplay->DisplayLock().Leave();
+  }
+
+  /// Null without the lock, or when the editor has no record of the voice.
+  TVisParams* RecordOf(const TOutputVoice& voice) const {
+    return FDisplay ? FDisplay->FindDisplayRecord(static_cast<int32_t>(voice.Serial)) : nullptr;
+  }
+
+ private:
+  TNoteDisplay* FDisplay;
+};
+
+void ShowRelease(TOutputVoice& voice, TVisParams* record) {
+  if (!record || !voice.UnshownRelease) return;
+  record->Before[tgRelease] = voice.UnshownRelease->Before;
+  record->After[tgRelease] = voice.UnshownRelease->After;
+  voice.UnshownRelease.reset();
+}
+
 }  // namespace
 
 TNoteRoad::TNoteRoad(TPlugHost& host, const TShaperSettings& settings, TLFMsgHandler_MW& queue)
@@ -75,6 +108,7 @@ TNote& TNoteRoad::StartVoice(const TVoiceParams& source, int64_t sourceTag) {
   TOutputVoice& voice = ReuseOrAdd(note.Outputs);
   voice.Note = &note;
   voice.Serial = note.Serial;
+  voice.UnshownRelease.reset();
   DrawRandoms(voice.Randoms);
 
   std::unique_ptr<TVisParams> record(FDisplay ? new (std::nothrow) TVisParams{static_cast<int32_t>(note.Serial)}
@@ -116,15 +150,12 @@ int64_t TNoteRoad::VoiceEvent(TNote& note, int64_t id, int64_t value, int64_t fl
 
 void TNoteRoad::HostTick() {
   if (FNotes.Used() == 0) return;
-
-  // While the editor paints, the display misses a tick rather than the audio thread its deadline.
-  const bool updateDisplay = FDisplay && FDisplay->DisplayLock().TryEnter();
-  const TScopeExit unlock([&] {
-    if (updateDisplay) FDisplay->DisplayLock().Leave();
-  });
+  const TDisplayAccess display(FDisplay);
   for (int index = 0; index < FNotes.Used(); ++index) {
     ForEachOutput(*FNotes[index], [&](TOutputVoice& voice) {
-      ApplyTargets(voice, updateDisplay ? FDisplay->FindDisplayRecord(static_cast<int32_t>(voice.Serial)) : nullptr);
+      TVisParams* const record = display.RecordOf(voice);
+      ApplyTargets(voice, record);
+      ShowRelease(voice, record);
     });
   }
 }
@@ -176,15 +207,11 @@ void TNoteRoad::ApplyTargets(TOutputVoice& voice, TVisParams* record) {
   voice.Params = FShaper.ApplyTargets(*note.Source, QueryFinePitch(note), voice.Randoms, record);
 }
 
-float TNoteRoad::ShapeRelease(const TOutputVoice& voice, float velocity) {
+float TNoteRoad::ShapeRelease(TOutputVoice& voice, float velocity) {
   const float shaped = FShaper.ShapeRelease(velocity);
-  if (!FDisplay) return shaped;
-
-  const TCriticalSectionLock lock(FDisplay->DisplayLock());
-  if (TVisParams* record = FDisplay->FindDisplayRecord(static_cast<int32_t>(voice.Serial))) {
-    record->Before[tgRelease] = velocity;
-    record->After[tgRelease] = shaped;
-  }
+  voice.UnshownRelease = {velocity, shaped};
+  const TDisplayAccess display(FDisplay);
+  ShowRelease(voice, display.RecordOf(voice));
   return shaped;
 }
 

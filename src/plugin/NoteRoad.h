@@ -16,6 +16,7 @@ struct TPlugHost;
 /// The voice operations of one instance. They run one at a time, usually on the audio thread, and the host may call one
 /// from inside another. Notes and output voices are recycled, so that once warmed up only a note's display record is
 /// allocated. A note or output voice that is over stays safe to pass, and is ignored until it is reused.
+/// None waits for the display lock: what cannot be shown at once is shown at a later tick.
 class TNoteRoad {
  public:
   TNoteRoad(TPlugHost& host, const TShaperSettings& settings, TLFMsgHandler_MW& queue);
@@ -29,9 +30,8 @@ class TNoteRoad {
   void ReleaseVoice(TNote& note);
   void KillVoice(TNote& note);
   int64_t VoiceEvent(TNote& note, int64_t id, int64_t value, int64_t flags);
-  /// Reshapes every output voice anew from its source. Never waits.
+  /// Reshapes every output voice anew from its source.
   void HostTick();
-  /// A question for the release velocity may wait for the display lock.
   int32_t OutputVoiceQuery(TOutputVoice& voice, int64_t type, TVoiceQuery* query, int64_t extra);
   void OutputVoiceEnded(TOutputVoice& voice);
 
@@ -42,7 +42,7 @@ class TNoteRoad {
 
   float QueryFinePitch(const TNote& note);
   void ApplyTargets(TOutputVoice& voice, TVisParams* record);
-  float ShapeRelease(const TOutputVoice& voice, float velocity);
+  float ShapeRelease(TOutputVoice& voice, float velocity);
   bool Post(TPlugMessage msg, int64_t serial, TVisParams* record = nullptr);
 
   TPlugHost& FHost;

@@ -97,19 +97,26 @@ TEST_F(NoteRoad, TheRecordShowsEachTargetBeforeAndAfter) {
   }
 }
 
-TEST_F(NoteRoad, ATickDoesNotWaitForTheEditor) {
+TEST_F(NoteRoad, TheAudioThreadDoesNotWaitForTheEditor) {
   THostVoice& voice = Host.StartNote({});
   TakeMessages();
   SetOffset(tgPan, 2048);
+  SetOffset(tgRelease, 2048);
   {
     const TCriticalSectionLock painting(Plug.Display.DisplayLock());
-    std::thread([this] { Plug.HostTick(); }).join();
+    std::thread([&] {
+      Host.Tick();
+      EXPECT_EQ(Host.OutputValues(voice).Release, 0.75f);
+    }).join();
   }
   EXPECT_EQ(voice.Output->Current.Pan, 0.5f);
   EXPECT_EQ(Plug.Display.Newest().After[tgPan], 0.5);
+  EXPECT_EQ(Plug.Display.Newest().After[tgRelease], kUnknownRelease);
 
   Host.Tick();
   EXPECT_EQ(Plug.Display.Newest().After[tgPan], 0.75);
+  EXPECT_EQ(Plug.Display.Newest().Before[tgRelease], 0.5);
+  EXPECT_EQ(Plug.Display.Newest().After[tgRelease], 0.75);
 }
 
 }  // namespace
