@@ -1,9 +1,6 @@
 // What a note costs the audio thread, measured against the arithmetic that it cannot do without.
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
+#include "bench/Report.h"
 #include "host/hosting/HostObject.h"
 #include "plugin/NoteRoad.h"
 #include "tests/kit/CurveFormula.h"
@@ -14,6 +11,7 @@ namespace {
 
 constexpr double kBudget = 1.5;
 constexpr int kBatch = 64;
+constexpr int kRounds = 5000;
 constexpr TTargetSettings kActive{
     .Center = 3000, .Multiply = 7000, .Offset = 300, .Tension = 2500, .HumanizeAmount = 2000};
 
@@ -60,57 +58,53 @@ TVoiceParams ParamsOf(int step) {
   return {levels, levels};
 }
 
-/// Times batches of a step and keeps the fastest, which other work on the machine has disturbed least.
-struct TBestTime {
-  template <class TStep>
-  void Measure(TStep step) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int index = 0; index < kBatch; ++index) step(index);
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    Nanoseconds = std::min(Nanoseconds, elapsed.count() / kBatch);
-  }
-
-  double Nanoseconds = HUGE_VAL;
-};
+/// Hides a value from the optimiser, which would otherwise fold its use or drop its making.
+template <class T>
+void Obscure(T& value) {
+  asm volatile("" : "+m"(value));
+}
 
 /// The two take turns, so that both see the same machine.
-void WholeNoteAgainstSixEvaluations(benchmark::State& state) {
+void ReportWholeNote() {
   TRig rig;
   TBestTime note;
   TBestTime formula;
-  for (auto _ : state) {
-    note.Measure([&](int step) {
+  for (int round = 0; round < kRounds; ++round) {
+    note.Measure(kBatch, [&, step = 0]() mutable {
       const TVoiceParams source = ParamsOf(step);
-      rig.Road.ReleaseVoice(rig.Road.StartVoice(source, step));
+      rig.Road.ReleaseVoice(rig.Road.StartVoice(source, step++));
       rig.Road.OutputVoiceEnded(*rig.Host.LastVoice);
     });
     DiscardPlugMessages(rig.Queue);
 
-    formula.Measure([](int step) {
+    formula.Measure(kBatch, [step = 0]() mutable {
+      const float value = ValueOf(step++);
       for (int target = 0; target < kTargetCount; ++target) {
         TTargetSettings settings = kActive;
-        benchmark::DoNotOptimize(settings);
-        benchmark::DoNotOptimize(CurveFormula(settings, ValueOf(step), 0, 1, 0.5));
+        Obscure(settings);
+        double result = CurveFormula(settings, value, 0, 1, 0.5);
+        Obscure(result);
       }
     });
   }
-
-  const double ratio = note.Nanoseconds / formula.Nanoseconds;
-  state.counters["note_ns"] = note.Nanoseconds;
-  state.counters["six_evaluations_ns"] = formula.Nanoseconds;
-  state.counters["ratio"] = ratio;
-  state.SetLabel(ratio <= kBudget ? "within budget" : "OVER BUDGET");
+  Report("Start, release and end, all targets active", note.Microseconds(), "us");
+  Report("Six evaluations of the bare formula", formula.Microseconds(), "us");
+  Report("The note against the formula", note.Microseconds() / formula.Microseconds(), "times", kBudget);
 }
-BENCHMARK(WholeNoteAgainstSixEvaluations);
 
-void TickWithSoundingNotes(benchmark::State& state) {
+void ReportTick(const char* name, int soundingNotes) {
   TRig rig;
   const TVoiceParams source = ParamsOf(kBatch / 2);
-  for (int64_t tag = 0; tag < state.range(0); ++tag) rig.Road.StartVoice(source, tag);
+  for (int tag = 0; tag < soundingNotes; ++tag) rig.Road.StartVoice(source, tag);
   rig.Display.TakeAll(rig.Queue);
-  for (auto _ : state) rig.Road.HostTick();
+  Report(name, BestMicroseconds(kRounds / soundingNotes, kBatch, [&] { rig.Road.HostTick(); }), "us");
 }
-BENCHMARK(TickWithSoundingNotes)->Arg(1)->Arg(128);
 
 }  // namespace
 }  // namespace evo
+
+int main() {
+  evo::ReportWholeNote();
+  evo::ReportTick("A tick with one note", 1);
+  evo::ReportTick("A tick with 128 notes", 128);
+}
