@@ -130,8 +130,7 @@ class TFrameClock final : public SharedAnimClock {
     FCallbacks.CallAll(FCaller);
     if (!alive) return;
 
-    // Posted messages go before input and painting. After a frame that overran its period, they get the rest of the
-    // next.
+    // Posted messages go before input and painting, which therefore get the frame after one that overran its period.
     FSkipNextTick = FTickPosted;
   }
 

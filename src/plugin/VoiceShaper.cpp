@@ -50,8 +50,7 @@ TVoiceParams TVoiceShaper::ApplyTargets(const TVoiceParams& source, float finePi
   TVoiceParams shaped = source;
   const float pitchBefore = finePitch * (1 / kPitchRangeCents);
   float pitchAfter = pitchBefore;
-  // The display has a velocity scale of its own. The curve is applied on that, so that the note lands on the drawn
-  // curve.
+  // The display has its own velocity scale. The curve is applied on that, so that the note lands on the drawn curve.
   const float shownVelocityBefore = display ? VelocityOnDisplay(source.Initial.Velocity) : 0;
   float shownVelocityAfter = shownVelocityBefore;
 

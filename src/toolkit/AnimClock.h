@@ -26,8 +26,8 @@ bool UnregisterAnimCallbacksOf(const void* object);
 int GetElapsedAnimFrames();
 /// The milliseconds since the previous tick, at least 1.
 int GetAnimFrameTime();
-/// The factor by which a distance shrinks in this frame so that 99 % of it is covered in `timeConstantMs`; 0 below 1
-/// ms.
+/// The factor by which a distance shrinks in this frame so that 99 % of it is covered in `timeConstantMs`.
+/// It is 0 for a time constant below 1.
 double AnimDecayFactor(int timeConstantMs);
 
 /// Tells the clock that a form has appeared.

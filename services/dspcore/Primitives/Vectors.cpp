@@ -22,12 +22,21 @@ void StoreOne(int32_t* to, __m128i values) { *to = _mm_cvtsi128_si32(values); }
 
 /// target[i] = compute(sources[i]...). The last elements take the same vector arithmetic, one by one.
 template <class TTarget, class TCompute, class... TSources>
-TIppStatus Map(TTarget* target, int32_t length, TCompute compute, const TSources*... sources) {
+TIppStatus MapAll(TTarget* target, int32_t length, TCompute compute, const TSources*... sources) {
   if (const TIppStatus refusal = Refusal(length, target, sources...)) return refusal;
   int32_t i = 0;
   for (; i <= length - kLanes; i += kLanes) StoreFour(target + i, compute(LoadFour(sources + i)...));
   for (; i < length; ++i) StoreOne(target + i, compute(LoadOne(sources + i)...));
   return ippStsNoErr;
+}
+
+template <class TSource, class TTarget>
+TIppStatus Map(const TSource* source, TTarget* target, int32_t length, auto compute) {
+  return MapAll(target, length, compute, source);
+}
+
+TIppStatus Map(const float* first, const float* second, float* target, int32_t length, auto compute) {
+  return MapAll(target, length, compute, first, second);
 }
 
 template <class TElement>
@@ -79,8 +88,7 @@ __m128i ToIntegers(__m128 x) {
 template <TIppRoundMode Mode>
 TIppStatus Convert(const float* source, int32_t* target, int32_t length, int32_t scaleFactor) {
   const float scale = std::ldexp(1.0f, -std::clamp(scaleFactor, -127, 126));
-  return Map(
-      target, length, [=](__m128 x) { return ToIntegers<Mode>(x * scale); }, source);
+  return Map(source, target, length, [=](__m128 x) { return ToIntegers<Mode>(x * scale); });
 }
 
 __m128 PowerOfTwo(__m128i exponent) {
@@ -123,7 +131,7 @@ TIppStatus ippsZero_8u(uint8_t* dst, int32_t len) {
 }
 
 TIppStatus ippsSet_32s(int32_t value, int32_t* dst, int32_t len) {
-  return Map(dst, len, [=] { return _mm_set1_epi32(value); });
+  return MapAll(dst, len, [=] { return _mm_set1_epi32(value); });
 }
 
 TIppStatus ippsSet_64s(int64_t value, int64_t* dst, int32_t len) {
@@ -156,43 +164,35 @@ TIppStatus ippsConvert_32f32s_Sfs(const float* src, int32_t* dst, int32_t len, T
 }
 
 TIppStatus ippsAddC_32f(const float* src, float value, float* dst, int32_t len) {
-  return Map(
-      dst, len, [=](__m128 x) { return x + value; }, src);
+  return Map(src, dst, len, [=](__m128 x) { return x + value; });
 }
 
 TIppStatus ippsSub_32f_I(const float* src, float* srcDst, int32_t len) {
-  return Map(
-      srcDst, len, [](__m128 x, __m128 y) { return x - y; }, srcDst, src);
+  return Map(srcDst, src, srcDst, len, [](__m128 x, __m128 y) { return x - y; });
 }
 
 TIppStatus ippsSubCRev_32f(const float* src, float value, float* dst, int32_t len) {
-  return Map(
-      dst, len, [=](__m128 x) { return value - x; }, src);
+  return Map(src, dst, len, [=](__m128 x) { return value - x; });
 }
 
 TIppStatus ippsMul_32f(const float* src1, const float* src2, float* dst, int32_t len) {
-  return Map(
-      dst, len, [](__m128 x, __m128 y) { return x * y; }, src1, src2);
+  return Map(src1, src2, dst, len, [](__m128 x, __m128 y) { return x * y; });
 }
 
 TIppStatus ippsMulC_32f(const float* src, float value, float* dst, int32_t len) {
-  return Map(
-      dst, len, [=](__m128 x) { return x * value; }, src);
+  return Map(src, dst, len, [=](__m128 x) { return x * value; });
 }
 
 TIppStatus ippsSqr_32f(const float* src, float* dst, int32_t len) {
-  return Map(
-      dst, len, [](__m128 x) { return x * x; }, src);
+  return Map(src, dst, len, [](__m128 x) { return x * x; });
 }
 
 TIppStatus ippsThreshold_GT_32f(const float* src, float* dst, int32_t len, float level) {
-  return Map(
-      dst, len, [=](__m128 x) { return _mm_min_ps(Splat(level), x); }, src);
+  return Map(src, dst, len, [=](__m128 x) { return _mm_min_ps(Splat(level), x); });
 }
 
 TIppStatus ippsThreshold_LT_32f_I(float* srcDst, int32_t len, float level) {
-  return Map(
-      srcDst, len, [=](__m128 x) { return _mm_max_ps(Splat(level), x); }, srcDst);
+  return Map(srcDst, srcDst, len, [=](__m128 x) { return _mm_max_ps(Splat(level), x); });
 }
 
 TIppStatus ippsThreshold_GT_32s_I(int32_t* srcDst, int32_t len, int32_t level) {
@@ -200,14 +200,13 @@ TIppStatus ippsThreshold_GT_32s_I(int32_t* srcDst, int32_t len, int32_t level) {
     const __m128i above = _mm_cmpgt_epi32(x, levels);
     return _mm_or_si128(_mm_and_si128(above, levels), _mm_andnot_si128(above, x));
   };
-  return Map(srcDst, len, limit, srcDst);
+  return Map(srcDst, srcDst, len, limit);
 }
 
 TIppStatus ippsOrC_32u_I(uint32_t value, uint32_t* srcDst, int32_t len) {
   auto* const words = reinterpret_cast<int32_t*>(srcDst);
   const __m128i bits = _mm_set1_epi32(static_cast<int32_t>(value));
-  return Map(
-      words, len, [=](__m128i x) { return _mm_or_si128(x, bits); }, words);
+  return Map(words, words, len, [=](__m128i x) { return _mm_or_si128(x, bits); });
 }
 
 TIppStatus ippsAddC_32f_I(float value, float* srcDst, int32_t len) { return ippsAddC_32f(srcDst, value, srcDst, len); }
@@ -224,13 +223,11 @@ TIppStatus ippsThreshold_GT_32f_I(float* srcDst, int32_t len, float level) {
 }
 
 TIppStatus ippsExp_32f_A11(const float* src, float* dst, int32_t len) {
-  return Map(
-      dst, len, [](__m128 x) { return Exp(x); }, src);
+  return Map(src, dst, len, [](__m128 x) { return Exp(x); });
 }
 
 TIppStatus ippsAtan_32f_A11(const float* src, float* dst, int32_t len) {
-  return Map(
-      dst, len, [](__m128 x) { return Atan(x); }, src);
+  return Map(src, dst, len, [](__m128 x) { return Atan(x); });
 }
 
 TIppStatus ippsSqrt_32f_A21(const float* src, float* dst, int32_t len) {
@@ -239,7 +236,7 @@ TIppStatus ippsSqrt_32f_A21(const float* src, float* dst, int32_t len) {
     negative = _mm_or_ps(negative, _mm_cmplt_ps(x, _mm_setzero_ps()));
     return _mm_sqrt_ps(x);
   };
-  const TIppStatus status = Map(dst, len, root, src);
+  const TIppStatus status = Map(src, dst, len, root);
   return _mm_movemask_ps(negative) ? ippStsDomain : status;
 }
 
