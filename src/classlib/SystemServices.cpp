@@ -38,11 +38,18 @@ uint32_t ReadMilliseconds() {
   return uint32_t(ticks.QuadPart / (ticksPerSecond.QuadPart / 1000));
 }
 
+/// The compositor is not on every system, so nothing of it is imported.
 bool ExtendFrame(HWND window, const TRect& margins) {
-  BOOL composited = FALSE;
-  if (FAILED(DwmIsCompositionEnabled(&composited)) || !composited) return false;
+  const TModule compositor(LoadSystemLibrary(L"dwmapi.dll"));
+  decltype(&DwmIsCompositionEnabled) isEnabled;
+  decltype(&DwmExtendFrameIntoClientArea) extend;
+  if (!BindExport(isEnabled, compositor.get(), "DwmIsCompositionEnabled") ||
+      !BindExport(extend, compositor.get(), "DwmExtendFrameIntoClientArea")) {
+    return false;
+  }
+  if (BOOL composited = FALSE; FAILED(isEnabled(&composited)) || !composited) return false;
   const MARGINS widths{margins.Left, margins.Right, margins.Top, margins.Bottom};
-  return SUCCEEDED(DwmExtendFrameIntoClientArea(window, &widths));
+  return SUCCEEDED(extend(window, &widths));
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ constexpr TPoint ToPoint(POINT point) { return std::bit_cast<TPoint>(point); }
 /// The module that this code is linked into: the plug-in's DLL, not the host's executable.
 HINSTANCE ThisModule();
 
+/// A DLL of Windows itself, from nowhere but the system folder; null when there is none. The caller frees it.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+
 /// Binds `entry` to an export of `module`; to null when either is missing. Answers whether it was found.
 template <class TFunction>
 bool BindExport(TFunction*& entry, HMODULE module, const char* name) {

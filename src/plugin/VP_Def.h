@@ -24,8 +24,8 @@ enum THostRequest : int32_t {
 /// What an instance asks of the host through TPlugHost::Dispatch.
 enum THostOpcode : int32_t {
   hoNone = -1,
-  hoRunMenuItem = 0,  ///< Index: the parameter. Value: the item's number.
-  hoAnnounce = 13,    ///< The first call of every instance.
+  hoRunMenuItem = 0,   ///< Index: the parameter. Value: the item's number.
+  hoAnnounce = 13,     ///< The first call of every instance.
   hoGetMenuItem = 18,  ///< Index and value as for hoRunMenuItem. Answers a THostMenuItem; null after the last.
   hoGetHostText = 29,  ///< Answers UTF-8 text.
   hoReady = 33,        ///< Value: 1. The last call of an instance's construction.

@@ -26,8 +26,8 @@ void ReportNotFound() {
   if (!block) return;
   auto* const box = new (block) TNotFoundBox;
   // By name, because the address of an import may be that of a stub in this library.
-  const auto showBox = std::bit_cast<LPTHREAD_START_ROUTINE>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "MessageBoxIndirectW"));
+  const auto showBox =
+      std::bit_cast<LPTHREAD_START_ROUTINE>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "MessageBoxIndirectW"));
   if (const HANDLE thread = CreateThread(nullptr, 0, showBox, &box->Params, 0, nullptr)) CloseHandle(thread);
 }
 

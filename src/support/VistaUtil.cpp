@@ -10,8 +10,6 @@ static_assert(sizeof(DWM_TIMING_INFO) == 292);
 HMODULE Compositor = nullptr;
 HMODULE ShellCore = nullptr;
 
-HMODULE LoadSystemLibrary(const wchar_t* name) { return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32); }
-
 BOOL AllOnesIf(bool condition) { return condition ? ~0 : 0; }
 
 }  // namespace
