@@ -76,7 +76,13 @@ void TTextLayout::MakeCells() {
     cell.Advance = FGlyphs->Advance(*cell.Glyph);
     cell.Underlined = marked && character != L'&';
   }
-  SetLeads(FCells);
+
+  // A paragraph is spaced alike whatever comes before it, so an editor can lay out and draw each alone.
+  for (size_t first = 0; first < FText.size();) {
+    const size_t end = std::min(FText.find_first_of(L"\r\n", first), FText.size());
+    SetLeads(std::span(FCells).subspan(first, end - first));
+    first = end + 1;
+  }
 }
 
 /// On whole pixels each gap is rounded by itself, so errors do not add up and a word is spelt with the
