@@ -70,7 +70,8 @@ class TQuickCustomMemo : public TVectorPanel {
   void TypeChar(wchar_t character);
   void InsertText(std::wstring_view text);
   void DeleteSelection();
-  void CopySelection();
+  /// Answers whether the clipboard has taken it.
+  bool CopySelection();
   /// Only copies a text that cannot be edited.
   void CutSelection();
   void Paste();
@@ -177,6 +178,7 @@ class TQuickCustomMemo : public TVectorPanel {
   void UpdateCaret();
   void MoveSystemCaret();
   void MoveCaret(int pos, bool selecting);
+  void Select(int anchor, int caret);
   void RestartBlink();
   void BlinkTick();
   void FocusGained();
@@ -198,8 +200,7 @@ class TQuickCustomMemo : public TVectorPanel {
 
   // Mouse.cpp
   void BeginSelecting(TShiftState shift, TPoint point);
-  void SelectUnitsTo(int pos);
-  void Select(int anchor, int caret);
+  int SnapToUnit(int pos, TTextDirection direction) const;
   void ZoomGesture(const TGestureEventInfo& info);
   void PanGesture(const TGestureEventInfo& info);
 
