@@ -110,9 +110,11 @@ std::wstring TQuickCustomMemo::GetDisplayText(bool forDrawing) {
   text.reserve(Text().size() + 2);
   text = Text();
   if (FOptions.Has(qmPassword)) {
-    std::ranges::replace_if(text, [](wchar_t character) { return character > L' '; }, PasswordChar());
+    std::ranges::replace_if(
+        text, [](wchar_t character) { return character > L' '; }, PasswordChar());
   } else if (forDrawing && FOptions.HasAll({qmNumerical, qmSingleLine}) && TryStrToFloat(text)) {
-    if (const size_t point = text.find(DecimalSeparator); point != std::wstring::npos) text.insert(point, 1, kFractionMark);
+    if (const size_t point = text.find(DecimalSeparator); point != std::wstring::npos)
+      text.insert(point, 1, kFractionMark);
   }
   if (forDrawing) OnGetDisplayText(this, text);
   text += kLineBreak;

@@ -118,7 +118,8 @@ void TMemoLayout::BuildBlockCache() {
   float lineTop = -1;
   for (int index = 0; index < int(FText.size()); ++index) {
     if (const float top = FBoxes[index].Top; std::exchange(lineTop, top) != top) {
-      while (int(FBlocks.size()) <= BlockAt(top)) FBlocks.push_back({Round(top), index, lastOfRange[0] + lastOfRange[1]});
+      while (int(FBlocks.size()) <= BlockAt(top))
+        FBlocks.push_back({Round(top), index, lastOfRange[0] + lastOfRange[1]});
     }
     if (const int range = GlyphFontOfChar(FText[index])) lastOfRange[range - 1] = FText[index];
   }

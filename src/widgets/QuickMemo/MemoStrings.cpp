@@ -20,7 +20,9 @@ bool IsWordChar(wchar_t character) {
   return (folded >= L'A' && folded <= L'Z') || (folded >= L'0' && folded <= L'9');
 }
 
-bool IsSurrogatePair(wchar_t first, wchar_t second) { return (first & 0xFC00) == 0xD800 && (second & 0xFC00) == 0xDC00; }
+bool IsSurrogatePair(wchar_t first, wchar_t second) {
+  return (first & 0xFC00) == 0xD800 && (second & 0xFC00) == 0xDC00;
+}
 
 }  // namespace
 
