@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "classlib/Application.h"
-#include "classlib/Control.h"
+#include "classlib/WinControl.h"
 #include "plugin/VP_NativePlug.h"
 #include "plugin/VP_PlugHost.h"
 #include "toolkit/AnimClock.h"
@@ -12,6 +12,11 @@ namespace evo {
 namespace {
 
 TPlugHelper* TheHelper = nullptr;
+
+/// A part of a control, such as one tab of a row, has the hint of the whole.
+const std::wstring& NearestHint(const TControl& control) {
+  return control.Hint().empty() && control.Parent() ? NearestHint(*control.Parent()) : control.Hint();
+}
 
 }  // namespace
 
@@ -68,7 +73,7 @@ void TPlugHelper::TrackHoverHint() {
   if (GetCaptureControl() || !GetCursorPos(&cursor)) return;
   if (TControl* control = FindDragTarget(ToPoint(cursor), /*allowDisabled=*/true)) {
     Application().SetHintControl(control);
-    Application().SetHint(control->Hint());
+    Application().SetHint(NearestHint(*control));
   }
 }
 

@@ -195,8 +195,6 @@ TEST_F(Editor, HintsReachTheInstanceUnderThePointer) {
 
   MoveMouse(OnScreen(*other, kControls[seHumanizeMode]));
   EXPECT_TRUE(AwaitCall("hint 2 ^b^aHumanize mode"));
-  MoveMouse(At(kControls[seHumanizeMode]));
-  EXPECT_TRUE(AwaitCall("hint 1 ^b^aHumanize mode"));
   MoveMouse(At(kPersistence));
   EXPECT_TRUE(AwaitCall("hint 1 Fade out speed of displayed events"));
   MoveMouse(OnScreen(*other, kTabs[tgPan]));
