@@ -53,7 +53,7 @@ class TSynthEditorForm final : public TPluginSupportForm, public TPlugEditor {
 
   TWPControlForm* SynthPanel = nullptr;
   TQuickTabSelector* TargetSelect = nullptr;
-  TVectorPanel* ControlPanel = nullptr;
+  TVectorPanel* ctrlPanel = nullptr;
   TVectorSlider* CenterWheel = nullptr;
   TVectorSlider* MulWheel = nullptr;
   TVectorSlider* OfsWheel = nullptr;
@@ -77,7 +77,8 @@ class TSynthEditorForm final : public TPluginSupportForm, public TPlugEditor {
   void FormDestroy(TObject* sender);
   void SynthPanelResize(TObject* sender);
   void ParamSelectChange(TObject* sender);
-  void SettingChange(TObject* sender);
+  /// Of all six setting controls.
+  void CenterWheelChange(TObject* sender);
   void ResetBtnClick(TObject* sender);
   /// False when the host has destroyed the editor meanwhile.
   [[nodiscard]] bool CommitSetting(const TCustomSelector& control);
@@ -87,7 +88,8 @@ class TSynthEditorForm final : public TPluginSupportForm, public TPlugEditor {
 
   // LiveDisplay.cpp
   void SetUpLabelFont();
-  void ControlPanelResize(TObject* sender);
+  /// Of `ctrlPanel`, which the display grows with.
+  void FormResize(TObject* sender);
   void LiveDisplayPanelPaint(TObject* sender);
   void BuildTargetCurve();
   /// Brings the controls and the curve into line with the parameters. The curve glides there if it may.

@@ -141,9 +141,9 @@ TEST_F(SynthForm, ANoteStaysWhileItSoundsAndThenFadesAtTheSetPersistence) {
 TEST_F(SynthForm, NothingOverlapsOrIsCutOffAtAnySize) {
   for (const TSize size : {TSize{450, 383}, {1100, 900}, {566, 481}}) {
     Resize(size.Width, size.Height);
-    const auto& controls = Editor().ControlPanel->GraphicControls();
+    const auto& controls = Editor().ctrlPanel->GraphicControls();
     for (const TControl* control : controls) {
-      EXPECT_EQ(RectIntersection(control->BoundsRect(), Editor().ControlPanel->ClientRect()), control->BoundsRect());
+      EXPECT_EQ(RectIntersection(control->BoundsRect(), Editor().ctrlPanel->ClientRect()), control->BoundsRect());
       for (const TControl* other : controls) {
         EXPECT_TRUE(other == control || !RectsOverlap(control->BoundsRect(), other->BoundsRect()));
       }

@@ -207,44 +207,44 @@ void TSynthEditorForm::DescribeTitleBar() {
 }
 
 void TSynthEditorForm::DescribeControlPanel() {
-  ControlPanel = Add<TVectorPanel>(SynthPanel, Bounds(8, 38, 550, 378), kAllSides);
-  ControlPanel->SetStyle(psSober);
-  ControlPanel->SetAlpha(128);
-  ControlPanel->SetColor(kPanelColor);
-  ControlPanel->SetBorderStyle(bsColorSingle);
-  ControlPanel->SetParentFont(false);
-  ControlPanel->QuickFont().SetName(L"P_TitleBar");
-  ControlPanel->OnResize = Bind<&TSynthEditorForm::ControlPanelResize>(this);
+  ctrlPanel = Add<TVectorPanel>(SynthPanel, Bounds(8, 38, 550, 378), kAllSides);
+  ctrlPanel->SetStyle(psSober);
+  ctrlPanel->SetAlpha(128);
+  ctrlPanel->SetColor(kPanelColor);
+  ctrlPanel->SetBorderStyle(bsColorSingle);
+  ctrlPanel->SetParentFont(false);
+  ctrlPanel->QuickFont().SetName(L"P_TitleBar");
+  ctrlPanel->OnResize = Bind<&TSynthEditorForm::FormResize>(this);
 
-  LiveDisplayPanel = Add<TQuickPaintBox>(ControlPanel, Bounds(160, 6, 384, 365), kAllSides);
+  LiveDisplayPanel = Add<TQuickPaintBox>(ctrlPanel, Bounds(160, 6, 384, 365), kAllSides);
   LiveDisplayPanel->SetShowHint(true);
   LiveDisplayPanel->OnPaint = Bind<&TSynthEditorForm::LiveDisplayPanelPaint>(this);
 }
 
 void TSynthEditorForm::DescribeSettings() {
-  AddCaption(ControlPanel, L"Center", Bounds(11, 8, 42, 14), kAtTop);
-  AddCaption(ControlPanel, L"Multiply", Bounds(56, 8, 47, 14), kAtTop);
-  AddCaption(ControlPanel, L"Offset", Bounds(106, 8, 42, 14), kAtTop);
-  OfsWheel = AddSlider(ControlPanel, Bounds(107, 26, 40, 271), kFullHeight, {wwCentered});
-  MulWheel = AddSlider(ControlPanel, Bounds(59, 26, 40, 271), kFullHeight, {wwCentered});
+  AddCaption(ctrlPanel, L"Center", Bounds(11, 8, 42, 14), kAtTop);
+  AddCaption(ctrlPanel, L"Multiply", Bounds(56, 8, 47, 14), kAtTop);
+  AddCaption(ctrlPanel, L"Offset", Bounds(106, 8, 42, 14), kAtTop);
+  OfsWheel = AddSlider(ctrlPanel, Bounds(107, 26, 40, 271), kFullHeight, {wwCentered});
+  MulWheel = AddSlider(ctrlPanel, Bounds(59, 26, 40, 271), kFullHeight, {wwCentered});
   MulWheel->SetMoveSpeed(2 * kMoveSpeed);
-  CenterWheel = AddSlider(ControlPanel, Bounds(12, 26, 40, 210), kAtTop);
+  CenterWheel = AddSlider(ctrlPanel, Bounds(12, 26, 40, 210), kAtTop);
 
-  TensionWheel = AddKnob(ControlPanel, Bounds(14, 240, 36, 36), kAtBottom, {wwCentered});
-  AddCaption(ControlPanel, L"Tension", Bounds(9, 282, 46, 19), kAtBottom);
-  JitterWheel = AddKnob(ControlPanel, Bounds(14, 309, 36, 36), kAtBottom);
-  AddCaption(ControlPanel, L"Humanize", Bounds(5, 351, 54, 19), kAtBottom);
-  JitterModeSelect = AddModeCombo(ControlPanel, Bounds(67, 322, 79, 22));
-  AddCaption(ControlPanel, L"Mode", Bounds(70, 351, 42, 19), kAtBottom);
+  TensionWheel = AddKnob(ctrlPanel, Bounds(14, 240, 36, 36), kAtBottom, {wwCentered});
+  AddCaption(ctrlPanel, L"Tension", Bounds(9, 282, 46, 19), kAtBottom);
+  JitterWheel = AddKnob(ctrlPanel, Bounds(14, 309, 36, 36), kAtBottom);
+  AddCaption(ctrlPanel, L"Humanize", Bounds(5, 351, 54, 19), kAtBottom);
+  JitterModeSelect = AddModeCombo(ctrlPanel, Bounds(67, 322, 79, 22));
+  AddCaption(ctrlPanel, L"Mode", Bounds(70, 351, 42, 19), kAtBottom);
 
   for (int setting = 0; setting < kSettingCount; ++setting) {
     TCustomSelector* control = ControlOfSetting(TSetting(setting));
     SetUpValue(control, kSettings[setting]);
     control->SetPopupMenu(SynthResModule().WheelMenu);
-    control->OnChange = Bind<&TSynthEditorForm::SettingChange>(this);
+    control->OnChange = Bind<&TSynthEditorForm::CenterWheelChange>(this);
   }
 
-  ResetBtn = AddResetButton(ControlPanel, Bounds(112, 354, 35, 13));
+  ResetBtn = AddResetButton(ctrlPanel, Bounds(112, 354, 35, 13));
   ResetBtn->OnClick = Bind<&TSynthEditorForm::ResetBtnClick>(this);
 }
 

@@ -41,7 +41,7 @@ void TSynthEditorForm::FormCreate(TObject*) {
   OfsWheel->SetPauses(QuarterPauses(-6144, 4096));
   SetUpLabelFont();
   SynthPanelResize(SynthPanel);
-  ControlPanelResize(this);
+  FormResize(this);
   ShowCurrentTarget();
 }
 
@@ -132,7 +132,7 @@ void TSynthEditorForm::ParamSelectChange(TObject*) {
   UpdateDisplay();
 }
 
-void TSynthEditorForm::SettingChange(TObject* sender) {
+void TSynthEditorForm::CenterWheelChange(TObject* sender) {
   if (CommitSetting(*static_cast<TCustomSelector*>(sender))) UpdateDisplay();
 }
 

@@ -40,7 +40,7 @@ void TSynthEditorForm::HandlePlugMessage(int32_t msg, int64_t param, void* obj) 
 
 // The curve and the background
 
-void TSynthEditorForm::ControlPanelResize(TObject*) {
+void TSynthEditorForm::FormResize(TObject*) {
   FCurve.SetPointCount(CurvePointCount(LiveDisplayPanel->Width(), LiveDisplayPanel->Metrics()));
   BuildTargetCurve();
   BackgroundChanged();
