@@ -32,12 +32,9 @@ double Percentile(std::vector<double> values, double fraction) {
 std::vector<double> RunFrames(TClock::duration duration) {
   std::vector<double> frames;
   double busy = 0;
-  for (const auto end = TClock::now() + duration; TClock::now() < end;) {
-    MSG message;
-    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-      continue;
-    }
+  MSG message;
+  // The plug-in's clock keeps the messages coming.
+  for (const auto end = TClock::now() + duration; TClock::now() < end && GetMessageW(&message, nullptr, 0, 0);) {
     const auto start = TClock::now();
     DispatchMessageW(&message);
     busy += MicrosecondsSince(start);
@@ -71,12 +68,12 @@ void MeasureSnapshot(TVantixPlug& plug) {
   Report("  in plain copies of as many pixels", snapshot.Microseconds() / copy.Microseconds(), "copies", 100);
 }
 
-void MeasureIdle() {
+double PercentOfACore() {
   const auto start = TClock::now();
   const double used = ProcessorMicroseconds();
-  const std::vector<double> frames = RunFrames(5s);
-  Report("An open, idle editor", 100 * (ProcessorMicroseconds() - used) / MicrosecondsSince(start), "% of a core", 3);
-  Report("  its repaints", double(frames.size()), "", 0);
+  const bool repainted = !RunFrames(5s).empty();
+  if (repainted) std::puts("The editor has repainted although it is idle");
+  return 100 * (ProcessorMicroseconds() - used) / MicrosecondsSince(start);
 }
 
 void MeasureNotes(TStandInHost& host) {
@@ -110,11 +107,15 @@ void Run() {
   host.Attach(*plug);
   plug->ParamAccess(ParamIndex(tgVelocity, seTension), 3000, pfStore | pfShow);
   plug->ParamAccess(ParamIndex(tgVelocity, seHumanizeAmount), 4000, pfStore | pfShow);
+  RunFrames(1s);
+  Report("A closed editor", PercentOfACore(), "% of a core");
+
   plug->HostRequest(hrShowEditor, 0, AsArgument(window.get()));
+  SetCursorPos(kWidth / 2, kHeight / 2);
   RunFrames(1s);
 
+  Report("An open, idle editor under the pointer", PercentOfACore(), "% of a core", 3);
   MeasureSnapshot(*plug);
-  MeasureIdle();
   MeasureNotes(host);
 }
 
