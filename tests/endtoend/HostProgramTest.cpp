@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <future>
 
 #include "classlib/FileStream.h"
 #include "tests/kit/Pump.h"
@@ -76,9 +75,10 @@ TEST_F(HostProgram, KeepsSettingsInTheStateFile) {
 }
 
 TEST_F(HostProgram, KeepsWhatIsEditedInItsResizableWindow) {
-  auto run = std::async(std::launch::async, [&] { return Start(L"--state edited"); });
-  HWND window = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window = FindWindowW(L"EventShaperHost", nullptr)); }));
+  THostProcess host(L"--state edited", Folder);
+  ASSERT_TRUE(host.ReadLine());
+  const HWND window = FindWindowW(L"EventShaperHost", nullptr);
+  ASSERT_TRUE(IsWindowVisible(window));
 
   SetWindowPos(window, nullptr, 100, 100, 10, 10, SWP_NOZORDER);
   RECT editor{};
@@ -91,7 +91,7 @@ TEST_F(HostProgram, KeepsWhatIsEditedInItsResizableWindow) {
   InvalidateRect(window, nullptr, FALSE);
   EXPECT_TRUE(PumpUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); }));
   PostMessageW(window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(run.get().ExitCode, 0u);
+  EXPECT_EQ(host.Finish().ExitCode, 0u);
 
   Start(L"--notes 0 --state fresh");
   EXPECT_EQ(Read(L"edited").size(), Read(L"fresh").size());
