@@ -101,7 +101,7 @@ void TCustomWPForm::SetNormalInnerBounds(int left, int top, int width, int heigh
 }
 
 void TCustomWPForm::SaveNormalSize() {
-  if (!Captionized() && !WindowIsMaximized()) FNormalSize = GetFrameInnerRect().Size();
+  if (FBordered && !Captionized() && !WindowIsMaximized()) FNormalSize = GetFrameInnerRect().Size();
 }
 
 bool TCustomWPForm::Captionized() const { return CanCollapse() && GetInnerBounds().Height() <= FCaptionSize.Height; }

@@ -123,6 +123,35 @@ TEST_F(FramedForm, CollapsingAndMaximisingRememberTheNormalSize) {
   EXPECT_EQ(FForm->GetInnerBounds(), Bounds(50, 60, 150, 70));
 }
 
+TEST_F(FramedForm, MinimisingACollapsedFormKeepsItsNormalSize) {
+  FForm->SetMinMax({100, 60, kMaxFormSize, kMaxFormSize});
+  FForm->SetCaptionSize({80, 10});
+  FForm->Show();
+  FForm->SetCaptionized(true);
+  FForm->SetWindowState(wsMinimized);
+  PumpMessages();
+  EXPECT_FALSE(FForm->Bordered());
+  FForm->SetWindowState(wsNormal);
+  EXPECT_EQ(FForm->BoundsRect(), Bounds(300, 300, 88, 18));
+  FForm->SetCaptionized(false);
+  EXPECT_EQ(FForm->BoundsRect(), Bounds(300, 300, 200, 100));
+}
+
+TEST_F(FramedForm, AStepOfSizingLocksTheParentUntilItIsDoneOrTheChildIsGone) {
+  const auto locked = [&] { return !LockWindowUpdate(FForm->Handle()) || !LockWindowUpdate(nullptr); };
+  FForm->Show();
+  auto* child = Place<TCustomWPForm>(FForm.get(), Bounds(10, 10, 50, 50));
+  child->SetOptions({wpNoFlickerSizing});
+  child->Show();
+  for (const bool destroyed : {false, true}) {
+    TRect wider = Bounds(10, 10, 60, 50);
+    SendMessageW(child->Handle(), WM_SIZING, WMSZ_RIGHT, LPARAM(&wider));
+    EXPECT_TRUE(locked());
+    destroyed ? child->Free() : PumpMessages();
+    EXPECT_FALSE(locked());
+  }
+}
+
 TEST_F(FramedForm, TheMonitorsDecideWhereItStaysSnapsAndMaximises) {
   static constexpr TRect kPrimary{400, 0, 1000, 560};
   static constexpr TRect kSecond{1000, 100, 1800, 900};
