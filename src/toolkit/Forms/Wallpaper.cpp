@@ -8,11 +8,10 @@
 #include "graphics/ImageStrip.h"
 #include "support/ColorTools.h"
 #include "support/RectTools.h"
+#include "toolkit/Bevels.h"
 
 namespace evo {
 namespace {
-
-constexpr int kBevelShade = 86;
 
 /// A column or a row of tiles.
 struct TSlice {
@@ -72,17 +71,9 @@ bool TileCanvas(const TWallpaperLayout& layout, TSize area, TCanvas& canvas) {
               [&](int x, int y, const TRect& source) { layout.Bitmap->DrawToDC(canvas.Handle(), x, y, source); });
 }
 
-void Fill(TCanvas& canvas, const TRect& rect, TColor color) {
-  canvas.Brush().SetColor(color);
-  canvas.FillRect(rect);
-}
-
 /// Paints a ring one pixel wide, and leaves `rect` at its inside.
-void PaintRing(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight) {
-  Fill(canvas, {rect.Left, rect.Top, rect.Right - 1, rect.Top + 1}, topLeft);
-  Fill(canvas, {rect.Left, rect.Top, rect.Left + 1, rect.Bottom - 1}, topLeft);
-  Fill(canvas, {rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, bottomRight);
-  Fill(canvas, {rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, bottomRight);
+void PaintRing(HDC dc, TRect& rect, TColor topLeft, TColor bottomRight) {
+  Frame3DDC(dc, rect, topLeft, bottomRight);
   RectInflateBy(rect, -1);
 }
 
@@ -91,7 +82,9 @@ void PaintRing(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight)
 void PaintWallpaperDC(const TWallpaperLayout& layout, HDC dc, int width, int height) {
   TCanvas canvas;
   canvas.SetHandle(dc);
-  if (!TileCanvas(layout, {width, height}, canvas)) Fill(canvas, canvas.ClipRect(), layout.Owner->Color());
+  if (TileCanvas(layout, {width, height}, canvas)) return;
+  canvas.Brush().SetColor(layout.Owner->Color());
+  canvas.FillRect(canvas.ClipRect());
 }
 
 void PaintWallpaperDIB(const TWallpaperLayout& layout, TDIB& target, int width, int height, int fillAlpha) {
@@ -109,11 +102,12 @@ void PaintBorderDC(HDC dc, TSize window, const TRect& client, TWallpaperLayout l
   if (TileCanvas(layout, window, canvas)) return;
 
   TRect rest{0, 0, window.Width, window.Height};
-  for (int frame = 0; frame < plain.FrameCount; ++frame) PaintRing(canvas, rest, clBlack, clBlack);
+  for (int frame = 0; frame < plain.FrameCount; ++frame) PaintRing(dc, rest, clBlack, clBlack);
+  const TColor color = ColorToRGB(plain.Color);
   TColorShade shade;
-  shade.Init(ColorToRGB(plain.Color), kBevelShade);
-  if (rest.Left < client.Left) PaintRing(canvas, rest, shade.Lighter, shade.Darker);
-  Fill(canvas, rest, plain.Color);
+  shade.Init(color, kDefaultBevelDepth);
+  if (rest.Left < client.Left) PaintRing(dc, rest, shade.Lighter, shade.Darker);
+  FillRectColorDC(dc, rest, color);
 }
 
 void PaintWindowBorder(const TWinControl* control, HRGN updateRegion, const TWallpaperLayout& layout,
