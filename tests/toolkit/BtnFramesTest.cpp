@@ -284,6 +284,12 @@ TEST(Bevels, PlainFillsOfADeviceContext) {
   EXPECT_EQ(dib.GetPixel(2, 2), 0xFF0000u);
   EXPECT_EQ(dib.GetPixel(1, 1), 0x00FF00u);
   for (int row = 0; row < 3; ++row) EXPECT_EQ(dib.GetPixel(4, row), 0x404040u * row);
+
+  TGdiObject<HBRUSH> brush;
+  for (const TColor color : {0x0000FF, 0x00FF00}) ReplaceSolidBrush(brush, ColorWithAlpha(color, 255));
+  LOGBRUSH made{};
+  GetObjectW(brush.get(), sizeof made, &made);
+  EXPECT_EQ(made.lbColor, 0x00FF00u);
 }
 
 TEST(Arrows, SitOnWholePixelsAndPointAlongTheirAngle) {

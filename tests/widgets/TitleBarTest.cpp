@@ -1,4 +1,6 @@
 #include "classlib/Application.h"
+#include "classlib/Screen.h"
+#include "support/RectTools.h"
 #include "tests/widgets/ButtonFixture.h"
 #include "widgets/BaseVectorForm.h"
 
@@ -125,6 +127,50 @@ TEST_F(TitleBarTest, CollapsingKeepsTheEdgeOnTheSideOfTheMouseButton) {
   EXPECT_EQ(FForm->BoundsRect(), Bounds(372, 200, 150, 26));
   ClickAt(CenterOf(*FForm->CaptionizeBtn), mbRight);
   EXPECT_EQ(FForm->BoundsRect(), Bounds(372, 200, 322, 253));
+}
+
+TEST_F(TitleBarTest, ACollapsedFormIsDraggedMaximisedAndRestoredAndStillUnfolds) {
+  FForm->ApplyStyleMetrics(fsFlat);
+  FForm->SetMinMax({200, 100});
+  FForm->SetCaptionSize({200, 28});
+  ShowForm();
+  const TRect normal = FForm->BoundsRect();
+  const TPoint way{60, 40};
+
+  ClickAt(CenterOf(*FForm->CaptionizeBtn), mbRight);
+  DragMouse(CenterOf(Bar()), CenterOf(Bar()) + way, mbRight);
+  const TRect collapsed = Bounds(normal.Left + way.X, normal.Top + way.Y, 202, 30);
+  EXPECT_EQ(FForm->BoundsRect(), collapsed);
+
+  ClickAt(CenterOf(*FForm->MaxBtn));
+  DragMouse(CenterOf(Bar()), CenterOf(Bar()) + way);
+  EXPECT_EQ(FForm->BoundsRect(), Screen().WorkAreaRect());
+  EXPECT_EQ(Bar().BoundsRect(), (TRect{2, 1, FForm->Width() - 2, 27}));
+  DoubleClickAt(CenterOf(Bar()));
+  EXPECT_EQ(FForm->BoundsRect(), collapsed);
+
+  ClickAt(CenterOf(*FForm->CaptionizeBtn), mbRight);
+  EXPECT_EQ(FForm->BoundsRect(), RectMoved(normal, way));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(TitleBarTest, ClosingTheFormEndsItsDrag) {
+  ShowForm();
+  MoveMouse(CenterOf(Bar()));
+  PressMouse();
+  MoveMouseBy(10, 10);
+  FForm->Close();
+  EXPECT_EQ(FForm->TrackState(), tsIdle);
+  EXPECT_EQ(GetCapture(), nullptr);
+  ReleaseMouse();
+}
+
+TEST_F(TitleBarTest, TheHelpButtonPostsItsCommand) {
+  FForm->MenuBtn->SetSysCommand(scHelp);
+  FForm->MenuBtn->Click();
+  MSG posted{};
+  ASSERT_TRUE(PeekMessageW(&posted, FForm->Handle(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE));
+  EXPECT_EQ(posted.wParam, WPARAM{SC_CONTEXTHELP});
 }
 
 TEST_F(TitleBarTest, ButtonsEndAModalDialog) {

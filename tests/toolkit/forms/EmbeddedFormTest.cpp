@@ -118,5 +118,29 @@ TEST_F(EditorForm, ChildFormsStayAtTheEdgesThatTheyTouch) {
   }
 }
 
+TEST_F(EditorForm, AChildFormStretchesOnlyWhenItIsUnfoldedAndItsParentIsResized) {
+  const auto panel = CreateOwned<TWPControl>();
+  panel->SetBounds(0, 0, 300, 200);
+  panel->SetOptions({wpSnapChildren});
+  panel->Hide();
+  panel->SetParent(FPanel);
+  auto* child = Place<TCustomWPForm>(panel.get(), {0, 0, 100, 100});
+  child->SetOptions({wpSnapHResize});
+  child->SetScreenSnap(true);
+  child->HandleNeeded();
+
+  panel->SetWindowBorder(UniformBorder(1));
+  EXPECT_EQ(child->BoundsRect(), (TRect{0, 0, 100, 100}));
+  panel->ScaleBy(2, 1);
+  EXPECT_EQ(child->BoundsRect(), (TRect{0, 0, 200, 200}));
+
+  child->SetMinMax({100, 100});
+  child->SetCaptionSize({50, 20});
+  child->SetLeft(400);
+  child->SetCaptionized(true, true);
+  panel->SetWidth(700);
+  EXPECT_EQ(child->BoundsRect(), (TRect{650, 0, 700, 20}));
+}
+
 }  // namespace
 }  // namespace evo

@@ -1,3 +1,4 @@
+#include "entry/StartUp.h"
 #include "support/FontCacheLibrary.h"
 #include "tests/kit/ManualClock.h"
 #include "tests/kit/ScreenPixels.h"
@@ -332,6 +333,20 @@ TEST_F(VectorForm, TheMouseHookNeverOutlivesTheDialog) {
               });
   FForm->ShowModal();
   EXPECT_FALSE(IsModalMouseHookInstalled());
+}
+
+TEST(ModalMouseHook, IsRemovedAtShutDown) {
+  {
+    // The base class's modal loop leaves the hook behind, as one that is never returned from would.
+    const auto form = MakeForm<TVectorForm>(kStart);
+    TScript script;
+    script.When(IsModalMouseHookInstalled, [&] { form->Close(); });
+    form->TForm::ShowModal();
+  }
+  ASSERT_TRUE(IsModalMouseHookInstalled());
+  ShutDown();
+  EXPECT_FALSE(IsModalMouseHookInstalled());
+  StartUp();
 }
 
 TEST_F(VectorForm, ChildFormsShareOneActivationAndFollowTheParentWhenMaximised) {
