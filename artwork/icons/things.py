@@ -101,6 +101,7 @@ FRONT_LAYER = box(8, 8, 21, 21, 1.5)
 BACK_LAYER = box(3, 3, 16, 16, 1.5)
 
 ICONS = {
+    0: stroke("M-6 -6 L6 6") | stroke("M-6 6 L6 -6"),
     21: man_speaking(),
     22: woman_speaking(),
     23: robot(),

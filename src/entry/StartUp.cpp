@@ -35,6 +35,7 @@
 #include "toolkit/QuickCursors.h"
 #include "toolkit/QuickDispMetrics.h"
 #include "toolkit/TouchTools.h"
+#include "widgets/NameEdit/Presets.h"
 #include "widgets/QuickMemo.h"
 #include "widgets/QuickPopup/MenuProp.h"
 #include "widgets/QuickPopup/PopupMenu.h"
@@ -87,6 +88,7 @@ constexpr TUnit kUnits[] = {
     // Controls and widgets
     {InitMenuProp, FinalizeMenuProp},
     {InitQuickPopup, FinalizeQuickPopup},
+    {nullptr, FinalizeNamePresets},
     {ReadHighVisibility, [] { EndInfiniteDrag(); }},
     {nullptr, FinalizeQuickMemo},
 

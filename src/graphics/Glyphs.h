@@ -34,7 +34,7 @@ inline constexpr wchar_t kGlyphAnyIcon = L'\u00A3';
 
 inline constexpr wchar_t kIconGlyphBase = 0xF400;
 
-/// The icon with this id, which is positive.
+/// The icon with this id; that of 0 stands for none.
 constexpr wchar_t IconGlyph(int id) { return static_cast<wchar_t>(kIconGlyphBase + id); }
 
 }  // namespace evo

@@ -5,6 +5,7 @@
 #include "classlib/Application.h"
 #include "classlib/ScopeExit.h"
 #include "toolkit/TouchTools.h"
+#include "widgets/NameEdit.h"
 
 namespace evo {
 namespace {
@@ -224,6 +225,8 @@ void TQuickCombo::Rename() {
   if (const int index = ItemIndexOfValue(value); FItems.HasIndex(index)) FItems.Put(index, std::move(name));
 }
 
-bool TQuickCombo::AskForName(TPoint /*screenPos*/, std::wstring& /*name*/) { return false; }
+bool TQuickCombo::AskForName(TPoint screenPos, std::wstring& name) {
+  return EditName(screenPos.X, screenPos.Y, L"Name", name, 0, {});
+}
 
 }  // namespace evo

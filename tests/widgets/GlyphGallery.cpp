@@ -58,7 +58,7 @@ TEST(GlyphGallery, Indicators) {
 TEST(GlyphGallery, Icons) {
   TGallerySheet sheet("glyph-icons", {70, 44}, 13);
   for (const TMixerIcon& icon : IconTable) {
-    if (icon.Id <= kNoIcon) continue;
+    if (icon.Id < kNoIcon) continue;
     sheet.Add(icon.Name, [&](TDIB& dib, int scale) {
       const wchar_t glyph = IconGlyph(icon.Id);
       DrawGlyph(dib, scale, {&glyph, 1}, 32, {0, 0, 44, 44});

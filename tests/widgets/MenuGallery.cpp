@@ -9,12 +9,6 @@
 namespace evo {
 namespace {
 
-/// Gives the menus and the main windows a scale for the length of a scope.
-auto ScaledDisplay(int scale) {
-  SetDisplayScaling(96 * scale, 0, 0, 0, 0);
-  return TScopeExit([] { SetDisplayScaling(0, 0, 0, 0, 0); });
-}
-
 void DrawSwatch(TCanvas& canvas, TRect rect) {
   TQuickPopupMenuWindow& window = TQuickPopupMenuWindow::OfCanvas(canvas);
   rect.Top += 3 * window.Metrics().IntScale;

@@ -39,6 +39,12 @@ class TGlassDesktop {
                                                     [](HWND, const TRect&) { return true; }};
 };
 
+/// Gives the menus and the main windows a scale for the length of a scope.
+inline auto ScaledDisplay(int scale) {
+  SetDisplayScaling(96 * scale, 0, 0, 0, 0);
+  return TScopeExit([] { SetDisplayScaling(0, 0, 0, 0, 0); });
+}
+
 /// Shown or not.
 inline int CountMenuWindows() {
   int count = 0;
