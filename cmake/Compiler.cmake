@@ -9,7 +9,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
+find_program(EVO_CCACHE ccache)
+if(EVO_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${EVO_CCACHE})
+endif()
 
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers -Werror)
 
