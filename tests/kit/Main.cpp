@@ -21,6 +21,12 @@ namespace {
 
 constexpr std::chrono::seconds kTimeLimit{120};
 
+/// A long run, as of the stress tests, asks for more in EVO_TIME_LIMIT, in seconds.
+std::chrono::seconds TimeLimit() {
+  const char* const chosen = std::getenv("EVO_TIME_LIMIT");
+  return chosen && *chosen ? std::chrono::seconds(std::atoll(chosen)) : kTimeLimit;
+}
+
 /// Ends the process, naming the test, when one outlasts the limit.
 class TWatchdog : public testing::EmptyTestEventListener {
  public:
@@ -28,7 +34,7 @@ class TWatchdog : public testing::EmptyTestEventListener {
     FFinished = false;
     FThread = std::thread([this, &test] {
       std::unique_lock lock(FMutex);
-      if (FWake.wait_for(lock, kTimeLimit, [this] { return FFinished; })) return;
+      if (FWake.wait_for(lock, TimeLimit(), [this] { return FFinished; })) return;
       std::fprintf(stderr, "%s.%s ran out of time\n", test.test_suite_name(), test.name());
       std::fflush(nullptr);
       std::_Exit(EXIT_FAILURE);

@@ -1,0 +1,310 @@
+// Eight instances with their editors open, played and automated from audio threads while the user-interface thread
+// does at random what a host's user does to them. Seeded, and short unless EVO_STRESS_NOTES asks for more notes.
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "plugin/Parameters.h"
+#include "tests/endtoend/LoadedPlug.h"
+#include "tests/kit/HostWindow.h"
+#include "tests/kit/Pump.h"
+
+#include <psapi.h>
+
+namespace evo {
+namespace {
+
+constexpr int kInstances = 8;
+constexpr int kAudioThreads = 4;
+constexpr int kShortRunNotes = 12'000;
+/// For each thing that the user-interface thread does, the audio threads play at most this many notes.
+constexpr int kNotesPerUserAction = 40;
+/// Of the notes that each instance holds at most; well below the host's polyphony.
+constexpr size_t kMostNotes = 48;
+
+int64_t NotesToPlay() {
+  const char* const chosen = std::getenv("EVO_STRESS_NOTES");
+  return chosen && *chosen ? std::atoll(chosen) : kShortRunNotes;
+}
+
+uint32_t Seed() {
+  const char* const chosen = std::getenv("EVO_STRESS_SEED");
+  return chosen && *chosen ? static_cast<uint32_t>(std::atoll(chosen)) : 1;
+}
+
+/// What the process has committed. Wine tells no private usage.
+size_t CommittedBytes() {
+  PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+  K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PagefileUsage;
+}
+
+bool IsFinite(const TVoiceLevels& levels) {
+  return std::isfinite(levels.Pan) && std::isfinite(levels.Velocity) && std::isfinite(levels.Pitch) &&
+         std::isfinite(levels.ModX) && std::isfinite(levels.ModY);
+}
+
+/// Refuses some output voices, and counts the values that are not finite. Each runs on one audio thread.
+class TStressHost : public TStandInHost {
+ public:
+  explicit TStressHost(uint32_t seed) : FRandom(seed) {}
+
+  int PlayingCount() {
+    int count = 0;
+    for (int64_t tag = 0; tag < kPolyphony; ++tag) count += VoiceAt(tag).Playing;
+    return count;
+  }
+
+  void Check(const THostVoice& voice) {
+    if (voice.Output && !(IsFinite(voice.Output->Initial) && IsFinite(voice.Output->Current))) ++NonFinite;
+  }
+
+  std::atomic<int> NonFinite = 0;
+
+ protected:
+  int64_t DoCreateOutputVoice(const TVoiceParams& params, void* userData) override {
+    NonFinite += !(IsFinite(params.Initial) && IsFinite(params.Current));
+    constexpr int kRefusedInEight = 1;
+    if (std::uniform_int_distribution(0, 7)(FRandom) < kRefusedInEight) return kNoOutputVoice;
+    return TStandInHost::DoCreateOutputVoice(params, userData);
+  }
+
+ private:
+  std::mt19937 FRandom;
+};
+
+/// One instance as the audio side plays it.
+struct TPlayer {
+  explicit TPlayer(const TPlugLibrary& library, int index)
+      : Host(Seed() * 977 + index), Plug(library.CreateInstance(Host, index + 1)) {
+    Host.Attach(*Plug);
+  }
+
+  TStressHost Host;
+  TPlugPtr Plug;
+  std::vector<THostVoice*> Held;      ///< Started and not yet released.
+  std::vector<THostVoice*> Released;  ///< Released, with an output that still sounds.
+  int StuckNotes = 0;
+  int64_t Played = 0;
+};
+
+template <class T>
+T* TakeAny(std::vector<T*>& items, std::mt19937& random) {
+  if (items.empty()) return nullptr;
+  const size_t index = std::uniform_int_distribution<size_t>(0, items.size() - 1)(random);
+  std::swap(items[index], items.back());
+  T* const item = items.back();
+  items.pop_back();
+  return item;
+}
+
+/// The host finishes a voice once it has been told so; a note that still plays then is stuck.
+void ExpectFinished(TPlayer& player, const THostVoice& voice) { player.StuckNotes += voice.Playing; }
+
+void ReleaseOne(TPlayer& player, std::mt19937& random) {
+  THostVoice* const voice = TakeAny(player.Held, random);
+  if (!voice) return;
+  player.Host.ReleaseNote(*voice);
+  if (!voice->Output) return ExpectFinished(player, *voice);
+  const TNoteValues values = player.Host.OutputValues(*voice);
+  player.Host.NonFinite += !std::isfinite(values.Release);
+  player.Released.push_back(voice);
+}
+
+void EndOne(TPlayer& player, std::mt19937& random) {
+  if (THostVoice* const voice = TakeAny(player.Released, random)) {
+    player.Host.EndOutput(*voice);
+    ExpectFinished(player, *voice);
+  }
+}
+
+void KillOne(TPlayer& player, std::mt19937& random) {
+  auto& from = std::bernoulli_distribution(0.5)(random) ? player.Held : player.Released;
+  if (THostVoice* const voice = TakeAny(from, random)) player.Host.KillNote(*voice);
+}
+
+void StartOne(TPlayer& player, std::mt19937& random) {
+  if (player.Held.size() + player.Released.size() >= kMostNotes) return ReleaseOne(player, random);
+  std::uniform_real_distribution<float> unit(0, 1), sign(-1, 1), cents(-1200, 1200);
+  THostVoice& voice = player.Host.StartNote({.Velocity = unit(random),
+                                             .Release = unit(random),
+                                             .FinePitch = cents(random),
+                                             .Pan = sign(random),
+                                             .ModX = sign(random),
+                                             .ModY = sign(random)});
+  player.Host.Check(voice);
+  player.Held.push_back(&voice);
+  ++player.Played;
+}
+
+void Automate(TPlayer& player, std::mt19937& random) {
+  const int index = std::uniform_int_distribution(0, kParamCount - 1)(random);
+  const bool show = std::bernoulli_distribution(0.5)(random);
+  const int32_t fraction = std::uniform_int_distribution(0, kParamFractionOne)(random);
+  player.Plug->ParamAccess(index, fraction, pfFraction | pfStore | (show ? pfShow : 0u));
+}
+
+void Tick(TPlayer& player) {
+  player.Host.Tick();
+  for (const auto* voices : {&player.Held, &player.Released}) {
+    for (const THostVoice* voice : *voices) player.Host.Check(*voice);
+  }
+}
+
+void PlayStep(TPlayer& player, std::mt19937& random) {
+  const int action = std::uniform_int_distribution(0, 99)(random);
+  if (action < 30) return StartOne(player, random);
+  if (action < 50) return Tick(player);
+  if (action < 65) return ReleaseOne(player, random);
+  if (action < 78) return EndOne(player, random);
+  if (action < 82) return KillOne(player, random);
+  if (action < 86) {
+    if (!player.Held.empty()) player.Plug->VoiceEvent(player.Held.front()->PlugHandle, 1, 2, 3);
+    return;
+  }
+  Automate(player, random);
+}
+
+/// Lets every note end as the host would.
+void EndAll(TPlayer& player) {
+  while (!player.Held.empty() || !player.Released.empty()) {
+    std::mt19937 random(0);
+    ReleaseOne(player, random);
+    EndOne(player, random);
+  }
+  player.Host.Tick();
+}
+
+class Stress : public testing::Test {
+ protected:
+  Stress() {
+    for (int index = 0; index < kInstances; ++index) {
+      Windows.push_back(std::make_unique<THostWindow>(Bounds(480 * (index % 4), 600 * (index / 4), 480, 600)));
+      Players.push_back(std::make_unique<TPlayer>(Library, index));
+    }
+  }
+
+  void DoSomething(std::mt19937& random) {
+    const int index = std::uniform_int_distribution(0, kInstances - 1)(random);
+    TVantixPlug& plug = *Players[index]->Plug;
+    const HWND editor = plug.EditorWindow();
+    switch (std::uniform_int_distribution(0, 9)(random)) {
+      case 0:
+      case 1: plug.HostRequest(hrShowEditor, 0, AsArgument(Windows[index]->Handle())); break;
+      case 2: plug.HostRequest(hrShowEditor, 0, 0); break;
+      case 3:
+        if (editor) {
+          SetWindowPos(editor, nullptr, 0, 0, std::uniform_int_distribution(450, 700)(random),
+                       std::uniform_int_distribution(383, 620)(random), SWP_NOZORDER | SWP_NOMOVE);
+        }
+        break;
+      case 4: States.push_back(SaveStateOf(plug)); break;
+      case 5:
+        if (!States.empty()) {
+          std::vector<uint8_t> state = States[std::uniform_int_distribution<size_t>(0, States.size() - 1)(random)];
+          // Now and then a state that was cut short, or damaged.
+          const int spoil = std::uniform_int_distribution(0, 3)(random);
+          if (spoil == 0) state.resize(std::uniform_int_distribution<size_t>(0, state.size())(random));
+          if (spoil == 1) state[std::uniform_int_distribution<size_t>(0, state.size() - 1)(random)] ^= 0x5A;
+          LoadStateOf(plug, state);
+        }
+        break;
+      case 6:
+        if (editor) {
+          EXPECT_NO_THROW(SnapshotOf(plug));
+        }
+        break;
+      case 7: {
+        TSizeLimits limits{};
+        TSizeStep step{};
+        plug.HostRequest(hrSizeLimits, AsArgument(&limits), AsArgument(&step));
+        EXPECT_GT(limits.MinWidth, 0);
+        break;
+      }
+      default: {
+        const int param = std::uniform_int_distribution(0, kParamCount - 1)(random);
+        plug.ParamAccess(param, std::uniform_int_distribution(0, kParamFractionOne)(random),
+                         pfFraction | pfStore | pfShow);
+      }
+    }
+    if (States.size() > 16) States.erase(States.begin());
+  }
+
+  TPlugLibrary Library{ProductFolder() + kPlugFileName};
+  std::vector<std::unique_ptr<THostWindow>> Windows;
+  std::vector<std::unique_ptr<TPlayer>> Players;
+  std::vector<std::vector<uint8_t>> States;
+};
+
+TEST_F(Stress, EightEditorsStayWholeWhileTheyPlayAndAreShownHiddenResizedSavedAndLoaded) {
+  const int64_t notesPerThread = NotesToPlay() / kAudioThreads;
+  std::atomic<int> playing = kAudioThreads;
+  std::atomic<int64_t> notes = 0;
+  std::atomic<int64_t> userActions = 0;
+  const auto aheadOfTheUser = [&] { return notes > (userActions + 1) * kNotesPerUserAction; };
+  std::vector<std::jthread> audio;
+  for (int thread = 0; thread < kAudioThreads; ++thread) {
+    audio.emplace_back([&, thread] {
+      std::mt19937 random(Seed() * 131 + thread);
+      TPlayer* const mine[] = {Players[thread].get(), Players[thread + kAudioThreads].get()};
+      int64_t played = 0;
+      for (int step = 0; played < notesPerThread; ++step) {
+        TPlayer& player = *mine[step % 2];
+        const int64_t before = player.Played;
+        PlayStep(player, random);
+        played += player.Played - before;
+        notes += player.Played - before;
+        // A host's audio comes in blocks, with time between them for the user-interface thread.
+        while (aheadOfTheUser()) std::this_thread::yield();
+      }
+      for (TPlayer* player : mine) EndAll(*player);
+      --playing;
+    });
+  }
+
+  std::mt19937 random(Seed());
+  int64_t nextReport = 0;
+  while (playing > 0) {
+    DoSomething(random);
+    PumpMessages();
+    ++userActions;
+    if (notes >= nextReport) {
+      std::printf("%lld notes, %zu KiB committed\n", static_cast<long long>(notes.load()), CommittedBytes() >> 10);
+      nextReport += std::max<int64_t>(NotesToPlay() / 10, 1);
+    }
+  }
+  audio.clear();
+  std::printf("%lld user actions\n", static_cast<long long>(userActions.load()));
+  std::printf("%lld notes, %zu KiB committed\n", static_cast<long long>(notes.load()), CommittedBytes() >> 10);
+  std::fflush(stdout);
+
+  for (const auto& player : Players) {
+    EXPECT_EQ(player->StuckNotes, 0);
+    EXPECT_EQ(player->Host.PlayingCount(), 0);
+    EXPECT_EQ(player->Host.NonFinite, 0);
+  }
+
+  // Once every note has faded, each editor looks as a fresh one with the same settings does.
+  constexpr TSize kFinalSize{560, 470};
+  for (int index = 0; index < kInstances; ++index) {
+    SCOPED_TRACE(index);
+    TVantixPlug& plug = *Players[index]->Plug;
+    TStandInHost freshHost;
+    const TPlugPtr fresh = Library.CreateInstance(freshHost, 100 + index);
+    LoadStateOf(*fresh, SaveStateOf(plug));
+    for (TVantixPlug* shown : {&plug, fresh.get()}) {
+      shown->HostRequest(hrShowEditor, 0, AsArgument(Windows[index]->Handle()));
+      SetWindowPos(shown->EditorWindow(), nullptr, 0, 0, kFinalSize.Width, kFinalSize.Height,
+                   SWP_NOZORDER | SWP_NOMOVE);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return SnapshotOf(plug).Pixels == SnapshotOf(*fresh).Pixels; }));
+    fresh->HostRequest(hrShowEditor, 0, 0);
+  }
+}
+
+}  // namespace
+}  // namespace evo
