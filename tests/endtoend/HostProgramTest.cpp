@@ -63,7 +63,9 @@ class HostProgram : public testing::Test {
     }
   }
 
-  const fs::path Folder = fs::temp_directory_path() / (L"Sh\u00E4per " + std::to_wstring(GetCurrentProcessId()));
+  /// With spaces, and letters of other scripts.
+  const fs::path Folder = fs::temp_directory_path() / (L"Sh\u00E4per \u0428\u0435\u0439\u043F\u0435\u0440 \u97F3 " +
+                                                       std::to_wstring(GetCurrentProcessId()));
 };
 
 TEST_F(HostProgram, PrintsEachNoteBeforeAndAfter) { ExpectRaisedVelocities(Start(L"--notes 9 --set 2=4096"), 9); }
@@ -159,6 +161,14 @@ TEST_F(HostProgram, NotesAndStateWorkWithoutEitherLibrary) {
     ExpectNotesAndStateToWork();
     fs::remove(Folder / library);
   }
+}
+
+TEST_F(HostProgram, PaintsWithoutItsFonts) {
+  Install({kHostFileName, kPlugFileName, kDspFileName, kFontCacheFileName});
+  ExpectRaisedVelocities(RunHostProgram(L"--notes 2 --set 2=4096 --screenshot s.png", Folder, Install({})), 2);
+  TFileStream file(Folder / L"s.png", fmOpenRead);
+  const TPngImage picture = ReadPng(file);
+  EXPECT_EQ((TSize{picture.Width, picture.Height}), (TSize{566, 481}));
 }
 
 TEST_F(HostProgram, NotesAndStateWorkWithoutACalledEntry) {
