@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "classlib/ScopeExit.h"
 #include "plugin/Parameters.h"
 #include "tests/endtoend/LoadedPlug.h"
 #include "tests/kit/HostWindow.h"
@@ -48,7 +49,8 @@ bool IsFinite(const TVoiceLevels& levels) {
          std::isfinite(levels.ModX) && std::isfinite(levels.ModY);
 }
 
-/// Refuses some output voices, and counts the values that are not finite. Each runs on one audio thread.
+/// Refuses some output voices, answers some calls by calling the plug-in back at once, and counts the values that are
+/// not finite. Each runs on one audio thread.
 class TStressHost : public TStandInHost {
  public:
   explicit TStressHost(uint32_t seed) : FRandom(seed) {}
@@ -57,6 +59,14 @@ class TStressHost : public TStandInHost {
     int count = 0;
     for (int64_t tag = 0; tag < kPolyphony; ++tag) count += VoiceAt(tag).Playing;
     return count;
+  }
+
+  /// Runs voice operations of its own between those of the stand-in.
+  template <class TOperations>
+  void Locked(TOperations operations) {
+    DoLockHost();
+    const TScopeExit unlock([this] { DoUnlockHost(); });
+    operations();
   }
 
   void Check(const THostVoice& voice) {
@@ -73,7 +83,19 @@ class TStressHost : public TStandInHost {
     return TStandInHost::DoCreateOutputVoice(params, userData);
   }
 
+  void DoReleaseOutputVoice(int64_t handle) override {
+    TStandInHost::DoReleaseOutputVoice(handle);
+    if (CallsBack()) EndOutput(VoiceAt(handle));
+  }
+
+  void DoVoiceFinished(int64_t voiceTag) override {
+    TStandInHost::DoVoiceFinished(voiceTag);
+    if (CallsBack()) KillNote(VoiceAt(voiceTag));
+  }
+
  private:
+  bool CallsBack() { return std::uniform_int_distribution(0, 3)(FRandom) == 0; }
+
   std::mt19937 FRandom;
 };
 
@@ -102,8 +124,23 @@ T* TakeAny(std::vector<T*>& items, std::mt19937& random) {
   return item;
 }
 
-/// The host finishes a voice once it has been told so; a note that still plays then is stuck.
-void ExpectFinished(TPlayer& player, const THostVoice& voice) { player.StuckNotes += voice.Playing; }
+/// The host finishes a voice once it has been told so; a note that still plays then is stuck. A note that is over
+/// stays safe to pass until another starts, and is ignored.
+void ExpectFinished(TPlayer& player, const THostVoice& voice) {
+  player.StuckNotes += voice.Playing;
+  player.Host.Locked([&] {
+    TVantixPlug& plug = *player.Plug;
+    plug.VoiceEvent(voice.PlugHandle, 1, 2, 3);
+    if (voice.OutputUserData) {
+      TVoiceQuery query{};
+      plug.OutputVoiceQuery(voice.OutputUserData, vqLevels, &query, 0);
+      plug.OutputVoiceEnded(voice.OutputUserData);
+    }
+    plug.ReleaseVoice(voice.PlugHandle);
+    plug.KillVoice(voice.PlugHandle);
+  });
+  player.StuckNotes += voice.Playing;
+}
 
 void ReleaseOne(TPlayer& player, std::mt19937& random) {
   THostVoice* const voice = TakeAny(player.Held, random);
@@ -141,11 +178,20 @@ void StartOne(TPlayer& player, std::mt19937& random) {
   ++player.Played;
 }
 
+/// Mostly as a fraction of the range; now and then a value that is wild, which the plug-in must bear.
 void Automate(TPlayer& player, std::mt19937& random) {
   const int index = std::uniform_int_distribution(0, kParamCount - 1)(random);
-  const bool show = std::bernoulli_distribution(0.5)(random);
-  const int32_t fraction = std::uniform_int_distribution(0, kParamFractionOne)(random);
-  player.Plug->ParamAccess(index, fraction, pfFraction | pfStore | (show ? pfShow : 0u));
+  const uint32_t show = std::bernoulli_distribution(0.5)(random) ? pfShow : 0u;
+  if (std::uniform_int_distribution(0, 15)(random) > 0) {
+    const int32_t fraction = std::uniform_int_distribution(0, kParamFractionOne)(random);
+    player.Plug->ParamAccess(index, fraction, pfFraction | pfStore | show);
+    return;
+  }
+  constexpr int32_t kWild[] = {INT32_MIN, INT32_MIN + 1, -65536, -1, 65536, INT32_MAX - 1, INT32_MAX};
+  const int32_t value = std::bernoulli_distribution(0.5)(random)
+                            ? kWild[std::uniform_int_distribution<size_t>(0, std::size(kWild) - 1)(random)]
+                            : std::uniform_int_distribution(INT32_MIN, INT32_MAX)(random);
+  player.Plug->ParamAccess(index, value, pfStore | show);
 }
 
 void Tick(TPlayer& player) {
