@@ -1,8 +1,10 @@
 // Random mouse and key input on the editor, through the system's own road, from inside whatever loop is running, menus
 // and dialogs included. Seeded; EVO_RANDOM_INPUTS asks for a longer run.
 
+#include <chrono>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "plugin/Parameters.h"
 #include "tests/endtoend/LoadedPlug.h"
@@ -74,22 +76,51 @@ class TMonkey {
   std::vector<int> FHeldKeys;
 };
 
-class RandomInput : public TLoadedPlugTest {
+/// Plays notes and automates the parameters, in their ranges, until it is destroyed.
+class TAudioThread {
+ public:
+  TAudioThread(TStandInHost& host, TVantixPlug& plug, uint32_t seed)
+      : FThread([&host, &plug, seed](std::stop_token stop) {
+          std::mt19937 random(seed);
+          while (!stop.stop_requested()) {
+            THostVoice& voice = host.StartNote({.Velocity = std::uniform_real_distribution(0.0f, 1.0f)(random)});
+            const int index = std::uniform_int_distribution(0, kParamCount - 1)(random);
+            plug.ParamAccess(index, std::uniform_int_distribution(0, kParamFractionOne)(random),
+                             pfFraction | pfStore | pfShow);
+            host.Tick();
+            host.ReleaseNote(voice);
+            if (voice.Output) host.EndOutput(voice);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          }
+        }) {}
+
+ private:
+  std::jthread FThread;
+};
+
+class RandomInput : public testing::Test {
  protected:
   RandomInput() {
+    Host.Attach(*Plug);
     Plug->HostRequest(hrShowEditor, 0, AsArgument(Window.Handle()));
     PumpMessages();
   }
 
   bool MenuIsOpen() { return Plug->HostRequest(hrNavigateMenu, 0, 0) == 1; }
+  int32_t Fetch(int index) { return Plug->ParamAccess(index, 0, pfFetch); }
 
+  TPlugLibrary Library{ProductFolder() + kPlugFileName};
+  TStandInHost Host;
+  TPlugPtr Plug = Library.CreateInstance(Host, 1);
   THostWindow Window{Bounds(20, 100, 800, 600)};
 };
 
-TEST_F(RandomInput, LeavesTheEditorWholeAndItsParametersInRange) {
+TEST_F(RandomInput, LeavesTheEditorWholeAndItsParametersInRangeWhileNotesPlay) {
   const char* const chosenSeed = std::getenv("EVO_STRESS_SEED");
-  TMonkey monkey(Plug->EditorWindow(), chosenSeed && *chosenSeed ? std::atoi(chosenSeed) : 1);
+  const uint32_t seed = chosenSeed && *chosenSeed ? std::atoi(chosenSeed) : 1;
+  TMonkey monkey(Plug->EditorWindow(), seed);
   {
+    const TAudioThread audio(Host, *Plug, seed);
     TScript script;
     for (int input = 0; input < InputsToSend(); ++input) script.Then([&] { monkey.SendOne(); });
     script.Then([&] { monkey.LetGo(); });
