@@ -239,13 +239,23 @@ class Stress : public testing::Test {
     TVantixPlug& plug = *Players[index]->Plug;
     const HWND editor = plug.EditorWindow();
     switch (std::uniform_int_distribution(0, 9)(random)) {
-      case 0:
-      case 1: plug.HostRequest(hrShowEditor, 0, AsArgument(Windows[index]->Handle())); break;
+      case 0: plug.HostRequest(hrShowEditor, 0, AsArgument(Windows[index]->Handle())); break;
+      case 1: {
+        // Into a window that another instance may be showing in.
+        const size_t other = std::uniform_int_distribution<size_t>(0, kInstances - 1)(random);
+        plug.HostRequest(hrShowEditor, 0, AsArgument(Windows[other]->Handle()));
+        break;
+      }
       case 2: plug.HostRequest(hrShowEditor, 0, 0); break;
       case 3:
         if (editor) {
-          SetWindowPos(editor, nullptr, 0, 0, std::uniform_int_distribution(450, 700)(random),
-                       std::uniform_int_distribution(383, 620)(random), SWP_NOZORDER | SWP_NOMOVE);
+          // Now and then far below the least size, or far above any screen.
+          constexpr TSize kOddSizes[] = {{0, 0}, {1, 1}, {3000, 40}, {4000, 3000}};
+          const bool odd = std::uniform_int_distribution(0, 7)(random) == 0;
+          const TSize size = odd ? kOddSizes[std::uniform_int_distribution<size_t>(0, std::size(kOddSizes) - 1)(random)]
+                                 : TSize{std::uniform_int_distribution(450, 700)(random),
+                                         std::uniform_int_distribution(383, 620)(random)};
+          SetWindowPos(editor, nullptr, 0, 0, size.Width, size.Height, SWP_NOZORDER | SWP_NOMOVE);
         }
         break;
       case 4: States.push_back(SaveStateOf(plug)); break;
@@ -260,7 +270,7 @@ class Stress : public testing::Test {
         }
         break;
       case 6:
-        if (editor) {
+        if (RECT area; editor && GetClientRect(editor, &area) && area.right > 0 && area.bottom > 0) {
           EXPECT_NO_THROW(SnapshotOf(plug));
         }
         break;

@@ -111,8 +111,14 @@ TEST_F(Teardown, UnderItsOpenPopup) {
 
 TEST_F(Teardown, AfterTheHostHasDestroyedItsWindow) {
   Show(*Plug, Window);
+  const HWND gone = Window.Handle();
   Window.Destroy();
   PumpMessages();
+  // A host that has lost track of it may even hand the dead window over again.
+  Plug->HostRequest(hrShowEditor, 0, AsArgument(gone));
+  PumpMessages();
+  // It shows nowhere, and certainly not loose on the desktop.
+  EXPECT_FALSE(IsWindowVisible(Plug->EditorWindow()));
   // The host may show the editor again, elsewhere, or only destroy the instance.
   const THostWindow other(Bounds(40, 120, 800, 600));
   Show(*Plug, other);
