@@ -3,6 +3,7 @@
 #include <set>
 
 #include "classlib/Utf8.h"
+#include "entry/StartUp.h"
 #include "tests/endtoend/LoadedPlug.h"
 #include "tests/kit/HostWindow.h"
 #include "tests/kit/Pump.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr int kRounds = 100;
 /// The system keeps caches of its own from the first few times, and its heap takes a while to settle.
 constexpr int kWarmUpRounds = 30;
-/// Wine never frees a font that was added from memory, and each load adds the glyph font again (73 KiB); a leak of our
-/// own would come on top of that. Without unloading, the system's caches have no excuse.
-constexpr size_t kMostMemoryGrowthPerLoad = 128 << 10;
+/// Wine never frees a font that was added from memory, and each load of the font cache adds the editor's fonts again
+/// (about 650 KiB); a leak of our own would come on top of that. Without unloading, the system's caches have no excuse.
+constexpr size_t kMostMemoryGrowthPerLoad = 1 << 20;
 constexpr size_t kMostMemoryGrowthPerInstance = 8 << 10;
 
 /// The number of live objects in one of the system's handle tables, give or take a constant, for Wine, whose
@@ -111,6 +112,16 @@ TTraces Traces() {
   return traces;
 }
 
+/// This program has the library linked in and started, and with it the two shared DLLs loaded, which a plug-in that is
+/// loaded meanwhile would share. For a while it is shut down, so that all three DLLs are the plug-in's own.
+class [[nodiscard]] TOwnLibraryShutDown {
+ public:
+  TOwnLibraryShutDown() { ShutDown(); }
+  TOwnLibraryShutDown(const TOwnLibraryShutDown&) = delete;
+  TOwnLibraryShutDown& operator=(const TOwnLibraryShutDown&) = delete;
+  ~TOwnLibraryShutDown() { StartUp(); }
+};
+
 /// Answers the classes of the windows that the DLL made meanwhile.
 std::set<std::wstring> PlayOneInstance(const TPlugLibrary& library, const THostWindow& window) {
   TStandInHost host;
@@ -127,6 +138,9 @@ std::set<std::wstring> PlayOneInstance(const TPlugLibrary& library, const THostW
 /// and the address at which it was.
 std::pair<std::set<std::wstring>, HMODULE> PlayOneRound(const THostWindow& window) {
   const TPlugLibrary library(ProductFolder() + kPlugFileName);
+  for (const wchar_t* shared : {L"dspcore_v2_x64.dll", L"SharedFontCache_x64.dll"}) {
+    EXPECT_NE(GetModuleHandleW(shared), nullptr) << "The plug-in has not loaded " << ToUtf8(shared);
+  }
   return {PlayOneInstance(library, window), library.Module()};
 }
 
@@ -148,7 +162,11 @@ TEST(Lifetime, AHundredInstancesLeaveNothingBehind) {
 }
 
 TEST(Lifetime, AHundredRoundsLeaveNothingBehindAndTheHostGoesOnTakingInput) {
+  const TOwnLibraryShutDown alone;
   const std::set<std::wstring> modules = LoadedModules();
+  for (const wchar_t* shared : {L"dspcore_v2_x64.dll", L"SharedFontCache_x64.dll"}) {
+    ASSERT_EQ(GetModuleHandleW(shared), nullptr) << ToUtf8(shared);
+  }
   THostWindow window;
   std::optional<TTraces> warm;
   std::set<std::wstring> classes;

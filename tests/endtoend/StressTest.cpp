@@ -22,6 +22,9 @@ namespace {
 constexpr int kInstances = 8;
 constexpr int kAudioThreads = 4;
 constexpr int kShortRunNotes = 12'000;
+/// From this many notes on, a run is long enough for its memory to settle after the first tenth.
+constexpr int64_t kLongRunNotes = 100'000;
+constexpr size_t kMostGrowthAfterTheFirstTenth = 16 << 20;
 /// For each thing that the user-interface thread does, the audio threads play at most this many notes.
 constexpr int kNotesPerUserAction = 40;
 /// Of the notes that each instance holds at most; well below the host's polyphony.
@@ -323,20 +326,28 @@ TEST_F(Stress, EightEditorsStayWholeWhileTheyPlayAndAreShownHiddenResizedSavedAn
   }
 
   std::mt19937 random(Seed());
+  const int64_t tenth = std::max<int64_t>(NotesToPlay() / 10, 1);
   int64_t nextReport = 0;
+  size_t settledMemory = 0;
   while (playing > 0) {
     DoSomething(random);
     PumpMessages();
     ++userActions;
     if (notes >= nextReport) {
-      std::printf("%lld notes, %zu KiB committed\n", static_cast<long long>(notes.load()), CommittedBytes() >> 10);
-      nextReport += std::max<int64_t>(NotesToPlay() / 10, 1);
+      const size_t committed = CommittedBytes();
+      if (nextReport == tenth) settledMemory = committed;
+      std::printf("%lld notes, %zu KiB committed\n", static_cast<long long>(notes.load()), committed >> 10);
+      nextReport += tenth;
     }
   }
   audio.clear();
+  const size_t finalMemory = CommittedBytes();
   std::printf("%lld user actions\n", static_cast<long long>(userActions.load()));
-  std::printf("%lld notes, %zu KiB committed\n", static_cast<long long>(notes.load()), CommittedBytes() >> 10);
+  std::printf("%lld notes, %zu KiB committed\n", static_cast<long long>(notes.load()), finalMemory >> 10);
   std::fflush(stdout);
+  if (NotesToPlay() >= kLongRunNotes) {
+    EXPECT_LT(finalMemory, settledMemory + kMostGrowthAfterTheFirstTenth);
+  }
 
   for (const auto& player : Players) {
     EXPECT_EQ(player->StuckNotes, 0);
