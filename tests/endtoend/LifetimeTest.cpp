@@ -14,6 +14,7 @@
 namespace evo {
 namespace {
 
+constexpr const wchar_t* kSharedFiles[] = {L"dspcore_v2_x64.dll", L"SharedFontCache_x64.dll"};
 constexpr int kRounds = 100;
 /// The system keeps caches of its own from the first few times, and its heap takes a while to settle.
 constexpr int kWarmUpRounds = 30;
@@ -122,6 +123,17 @@ class [[nodiscard]] TOwnLibraryShutDown {
   ~TOwnLibraryShutDown() { StartUp(); }
 };
 
+/// Nothing is left of the rounds since `warm` but the memory that they may take, and the program's own windows.
+void ExpectNothingLeftSince(const TTraces& warm, size_t growthPerRound, const char* rounds) {
+  const TTraces after = Traces();
+  EXPECT_EQ(after.Windows, warm.Windows);
+  EXPECT_LE(after.GdiObjects, warm.GdiObjects);
+  EXPECT_LE(after.UserObjects, warm.UserObjects);
+  EXPECT_LT(after.Committed, warm.Committed + (kRounds - kWarmUpRounds) * growthPerRound);
+  std::printf("%zu KiB committed after %d %s, %zu KiB after %d\n", warm.Committed >> 10, kWarmUpRounds, rounds,
+              after.Committed >> 10, kRounds);
+}
+
 /// Answers the classes of the windows that the DLL made meanwhile.
 std::set<std::wstring> PlayOneInstance(const TPlugLibrary& library, const THostWindow& window) {
   TStandInHost host;
@@ -138,7 +150,7 @@ std::set<std::wstring> PlayOneInstance(const TPlugLibrary& library, const THostW
 /// and the address at which it was.
 std::pair<std::set<std::wstring>, HMODULE> PlayOneRound(const THostWindow& window) {
   const TPlugLibrary library(ProductFolder() + kPlugFileName);
-  for (const wchar_t* shared : {L"dspcore_v2_x64.dll", L"SharedFontCache_x64.dll"}) {
+  for (const wchar_t* shared : kSharedFiles) {
     EXPECT_NE(GetModuleHandleW(shared), nullptr) << "The plug-in has not loaded " << ToUtf8(shared);
   }
   return {PlayOneInstance(library, window), library.Module()};
@@ -152,21 +164,13 @@ TEST(Lifetime, AHundredInstancesLeaveNothingBehind) {
     PlayOneInstance(library, window);
     if (round == kWarmUpRounds - 1) warm = Traces();
   }
-  const TTraces after = Traces();
-  EXPECT_EQ(after.Windows, warm->Windows);
-  EXPECT_LE(after.GdiObjects, warm->GdiObjects);
-  EXPECT_LE(after.UserObjects, warm->UserObjects);
-  EXPECT_LT(after.Committed, warm->Committed + (kRounds - kWarmUpRounds) * kMostMemoryGrowthPerInstance);
-  std::printf("%zu KiB committed after %d instances, %zu KiB after %d\n", warm->Committed >> 10, kWarmUpRounds,
-              after.Committed >> 10, kRounds);
+  ExpectNothingLeftSince(*warm, kMostMemoryGrowthPerInstance, "instances");
 }
 
 TEST(Lifetime, AHundredRoundsLeaveNothingBehindAndTheHostGoesOnTakingInput) {
   const TOwnLibraryShutDown alone;
   const std::set<std::wstring> modules = LoadedModules();
-  for (const wchar_t* shared : {L"dspcore_v2_x64.dll", L"SharedFontCache_x64.dll"}) {
-    ASSERT_EQ(GetModuleHandleW(shared), nullptr) << ToUtf8(shared);
-  }
+  for (const wchar_t* shared : kSharedFiles) ASSERT_EQ(GetModuleHandleW(shared), nullptr) << ToUtf8(shared);
   THostWindow window;
   std::optional<TTraces> warm;
   std::set<std::wstring> classes;
@@ -182,13 +186,7 @@ TEST(Lifetime, AHundredRoundsLeaveNothingBehindAndTheHostGoesOnTakingInput) {
   }
   EXPECT_FALSE(classes.empty());
 
-  const TTraces after = Traces();
-  EXPECT_EQ(after.Windows, warm->Windows);
-  EXPECT_LE(after.GdiObjects, warm->GdiObjects);
-  EXPECT_LE(after.UserObjects, warm->UserObjects);
-  EXPECT_LT(after.Committed, warm->Committed + (kRounds - kWarmUpRounds) * kMostMemoryGrowthPerLoad);
-  std::printf("%zu KiB committed after %d rounds, %zu KiB after %d\n", warm->Committed >> 10, kWarmUpRounds,
-              after.Committed >> 10, kRounds);
+  ExpectNothingLeftSince(*warm, kMostMemoryGrowthPerLoad, "rounds");
 
   // A hook, timer or window procedure left behind would call into the DLL that is gone.
   ClickAt(TPoint{150, 150});
