@@ -1,5 +1,6 @@
 // Random mouse and key input on the editor, through the system's own road, from inside whatever loop is running, menus
-// and dialogs included. Seeded; EVO_RANDOM_INPUTS asks for a longer run.
+// and dialogs included. Seeded by EVO_STRESS_SEED; EVO_RANDOM_INPUTS asks for a longer run, and EVO_TIME_LIMIT lets it
+// take longer.
 
 #include <chrono>
 #include <cmath>

@@ -1,5 +1,6 @@
 // Eight instances with their editors open, played and automated from audio threads while the user-interface thread
-// does at random what a host's user does to them. Seeded, and short unless EVO_STRESS_NOTES asks for more notes.
+// does at random what a host's user does to them. Seeded by EVO_STRESS_SEED, and short unless EVO_STRESS_NOTES asks for
+// more notes (a million take some minutes, and a time limit to match in EVO_TIME_LIMIT).
 
 #include <atomic>
 #include <cmath>
