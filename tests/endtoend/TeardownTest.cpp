@@ -69,6 +69,19 @@ void ExpectToWork(TVantixPlug& plug, TRecordingHost& host) {
   EXPECT_TRUE(std::ranges::any_of(calls, [](const std::string& call) { return call.starts_with("edited"); }));
 }
 
+/// Removes an instance when the user chooses one of the host's items on the instance's own menu.
+class TRemovingHost : public TRecordingHost {
+ public:
+  TPlugPtr* Removed = nullptr;
+
+ protected:
+  int64_t DoDispatch(int64_t tag, int32_t opcode, int64_t index, int64_t value) override {
+    if (opcode != hoRunMenuItem || !Removed) return TRecordingHost::DoDispatch(tag, opcode, index, value);
+    Removed->reset();
+    return 0;
+  }
+};
+
 /// The fixture's instance stays hidden, so that the other instances' editors are the ones that take the input.
 class Teardown : public TLoadedPlugTest {
  protected:
@@ -107,6 +120,28 @@ TEST_F(Teardown, UnderItsOpenPopup) {
     EXPECT_FALSE(MenuIsOpen(*Plug));
     ExpectTheHostToTakeInput(Window);
   }
+}
+
+TEST_F(Teardown, ByTheHostsItemOnItsOwnMenu) {
+  constexpr int kNavigateBy = 0;
+  constexpr int kNavigateEnter = 10;
+  TRemovingHost host;
+  host.MenuItems = {{"Keep", 0}, {"Remove", 0}};
+  TPlugPtr plug = Library.CreateInstance(host, 2);
+  host.Removed = &plug;
+  Show(*plug, Window);
+  {
+    TScript script;
+    script.When([&] { return MenuIsOpen(*plug); },
+                [&] {
+                  for (int step = 0; step < 3; ++step) plug->HostRequest(hrNavigateMenu, kNavigateBy, 1);
+                  plug->HostRequest(hrNavigateMenu, kNavigateEnter, 1);
+                });
+    ClickAt(OnScreen(*plug, kOffsetHandle), mbRight);
+    EXPECT_TRUE(PumpUntil([&] { return script.Finished() && !plug; }));
+  }
+  PumpMessages();
+  ExpectTheHostToTakeInput(Window);
 }
 
 TEST_F(Teardown, AfterTheHostHasDestroyedItsWindow) {
