@@ -32,10 +32,12 @@ constexpr TMouseButton kButtons[] = {mbLeft, mbRight, mbMiddle};
 /// Sends one random input at a time, and remembers what it holds down, so as to let go of it at the end.
 class TMonkey {
  public:
-  TMonkey(HWND editor, uint32_t seed) : FEditor(editor), FRandom(seed) {}
+  TMonkey(TVantixPlug& plug, uint32_t seed) : FPlug(plug), FEditor(plug.EditorWindow()), FRandom(seed) {}
 
   void SendOne() {
     const int kind = Draw(0, 99);
+    // The host steers an open menu too, with codes that it knows and codes that it does not.
+    if (kind < 3) return static_cast<void>(FPlug.HostRequest(hrNavigateMenu, Draw(-1, 12), Draw(-3, 3)));
     if (kind < 40) return MoveMouse(RandomPoint());
     if (kind < 55) return Toggle(FHeldButtons, kButtons[Draw(0, 2)], PressMouse, ReleaseMouse);
     if (kind < 62) return TurnWheel(Draw(-2, 2));
@@ -71,6 +73,7 @@ class TMonkey {
     }
   }
 
+  TVantixPlug& FPlug;
   HWND FEditor;
   std::mt19937 FRandom;
   std::vector<TMouseButton> FHeldButtons;
@@ -119,7 +122,7 @@ class RandomInput : public testing::Test {
 TEST_F(RandomInput, LeavesTheEditorWholeAndItsParametersInRangeWhileNotesPlay) {
   const char* const chosenSeed = std::getenv("EVO_STRESS_SEED");
   const uint32_t seed = chosenSeed && *chosenSeed ? std::atoi(chosenSeed) : 1;
-  TMonkey monkey(Plug->EditorWindow(), seed);
+  TMonkey monkey(*Plug, seed);
   {
     const TAudioThread audio(Host, *Plug, seed);
     TScript script;
