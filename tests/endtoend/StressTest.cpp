@@ -28,6 +28,8 @@ constexpr int64_t kLongRunNotes = 100'000;
 constexpr size_t kMostGrowthAfterTheFirstTenth = 16 << 20;
 /// For each thing that the user-interface thread does, the audio threads play at most this many notes.
 constexpr int kNotesPerUserAction = 40;
+/// Of an editor, now and then.
+constexpr TSize kLargestSize{4000, 3000};
 /// Of the notes that each instance holds at most; well below the host's polyphony.
 constexpr size_t kMostNotes = 48;
 
@@ -236,6 +238,17 @@ class Stress : public testing::Test {
       Windows.push_back(std::make_unique<THostWindow>(Bounds(480 * (index % 4), 600 * (index / 4), 480, 600)));
       Players.push_back(std::make_unique<TPlayer>(Library, index));
     }
+    // The scratch bitmaps keep the largest size that they have painted, which is therefore reached before the memory
+    // is first measured.
+    for (int index = 0; index < kInstances; ++index) {
+      TVantixPlug& plug = *Players[index]->Plug;
+      plug.HostRequest(hrShowEditor, 0, AsArgument(Windows[index]->Handle()));
+      SetWindowPos(plug.EditorWindow(), nullptr, 0, 0, kLargestSize.Width, kLargestSize.Height,
+                   SWP_NOZORDER | SWP_NOMOVE);
+      PumpMessages();
+      SnapshotOf(plug);
+      plug.HostRequest(hrShowEditor, 0, 0);
+    }
   }
 
   void DoSomething(std::mt19937& random) {
@@ -254,7 +267,7 @@ class Stress : public testing::Test {
       case 3:
         if (editor) {
           // Now and then far below the least size, or far above any screen.
-          constexpr TSize kOddSizes[] = {{0, 0}, {1, 1}, {3000, 40}, {4000, 3000}};
+          constexpr TSize kOddSizes[] = {{0, 0}, {1, 1}, {3000, 40}, kLargestSize};
           const bool odd = std::uniform_int_distribution(0, 7)(random) == 0;
           const TSize size = odd ? kOddSizes[std::uniform_int_distribution<size_t>(0, std::size(kOddSizes) - 1)(random)]
                                  : TSize{std::uniform_int_distribution(450, 700)(random),
@@ -342,6 +355,14 @@ TEST_F(Stress, EightEditorsStayWholeWhileTheyPlayAndAreShownHiddenResizedSavedAn
     }
   }
   audio.clear();
+  constexpr TSize kFinalSize{560, 470};
+  const auto showAtFinalSize = [&](TVantixPlug& plug, int index) {
+    plug.HostRequest(hrShowEditor, 0, AsArgument(Windows[index]->Handle()));
+    SetWindowPos(plug.EditorWindow(), nullptr, 0, 0, kFinalSize.Width, kFinalSize.Height, SWP_NOZORDER | SWP_NOMOVE);
+  };
+  // Editors at odd sizes hold large bitmaps, which belong to no note.
+  for (int index = 0; index < kInstances; ++index) showAtFinalSize(*Players[index]->Plug, index);
+  PumpMessages();
   const size_t finalMemory = CommittedBytes();
   std::printf("%lld user actions\n", static_cast<long long>(userActions.load()));
   std::printf("%lld notes, %zu KiB committed\n", static_cast<long long>(notes.load()), finalMemory >> 10);
@@ -357,18 +378,13 @@ TEST_F(Stress, EightEditorsStayWholeWhileTheyPlayAndAreShownHiddenResizedSavedAn
   }
 
   // Once every note has faded, each editor looks as a fresh one with the same settings does.
-  constexpr TSize kFinalSize{560, 470};
   for (int index = 0; index < kInstances; ++index) {
     SCOPED_TRACE(index);
     TVantixPlug& plug = *Players[index]->Plug;
     TStandInHost freshHost;
     const TPlugPtr fresh = Library.CreateInstance(freshHost, 100 + index);
     LoadStateOf(*fresh, SaveStateOf(plug));
-    for (TVantixPlug* shown : {&plug, fresh.get()}) {
-      shown->HostRequest(hrShowEditor, 0, AsArgument(Windows[index]->Handle()));
-      SetWindowPos(shown->EditorWindow(), nullptr, 0, 0, kFinalSize.Width, kFinalSize.Height,
-                   SWP_NOZORDER | SWP_NOMOVE);
-    }
+    for (TVantixPlug* shown : {&plug, fresh.get()}) showAtFinalSize(*shown, index);
     EXPECT_TRUE(PumpUntil([&] { return SnapshotOf(plug).Pixels == SnapshotOf(*fresh).Pixels; }));
     fresh->HostRequest(hrShowEditor, 0, 0);
   }
