@@ -98,7 +98,7 @@ class TAxis {
 
   /// Taps beyond the region fall on its edge pixels.
   TRun KernelTaps(double centre, float* weights) const {
-    const int32_t first = static_cast<int32_t>(centre + 0.5) - FInterpolation.Radius;
+    const int32_t first = static_cast<int32_t>(std::floor(centre + 0.5)) - FInterpolation.Radius;
     const int32_t end = first + 2 * FInterpolation.Radius;
     const TRun run = Cut(first, end, {0, FLength});
     double sums[kMaxKernelTaps] = {};
