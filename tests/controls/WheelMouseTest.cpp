@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "classlib/Menus.h"
 #include "controls/CommonQuickControls/InfiniteDrag.h"
 #include "support/AutoRepeat.h"
@@ -12,7 +14,8 @@ bool IsCursorHidden() {
   return ShowCursor(FALSE) < 0;
 }
 
-/// The knob is set up like the editor's Tension knob: 32 values a pixel, and a pause in the middle.
+/// The knob is set up like the editor's Tension knob: a full circle from straight down, 32 values a pixel, and a pause
+/// in the middle.
 class WheelMouse : public TWheelTest<> {
  protected:
   WheelMouse() {
@@ -21,6 +24,17 @@ class WheelMouse : public TWheelTest<> {
     FWheel->SetMoveSpeed(512);
     FWheel->SetFXWhen(FX_OnOver);
     AddOptions({wwCentered, wwPause, wwSmoothing, wwTweakSmoothing});
+    FWheel->SetVectorOptions({vwPointerOnCap, vwAutoRailColor});
+    FWheel->SetHotSideX(2);
+    FWheel->SetHotSideY(2);
+    FWheel->SetRulerSteps(0, 0);
+    FWheel->SetStartAngle(float(1.5 * std::numbers::pi));
+    FWheel->SetEndAngle(FWheel->StartAngle());
+    FWheel->SetPauseStepStyle(VWPS_Ruler);
+    FWheel->SetRailStyle(VWR_FlatGauge);
+    FWheel->SetGearSize(0.85f);
+    FWheel->SetCapShadowSize(0.4f);
+    FWheel->SetDentSize(0.08f);
   }
 
   void Press(TMouseButton button = mbLeft) {
@@ -87,6 +101,7 @@ TEST_F(WheelMouse, ALostCaptureEndsTheDrag) {
   DragUp(4);
   SetCapture(FHost.Handle());
   EXPECT_EQ(CursorPos(), FCentre);
+  EXPECT_EQ(FReleases, 1);
   ExpectIdle();
   ReleaseCapture();
   EXPECT_EQ(DragUp(4), -192);
@@ -187,6 +202,7 @@ TEST_F(WheelMouse, ASmallRangeWaitsLongerBeforeItRepeats) {
 
 TEST_F(WheelMouse, AnIncrementZoneShowsItsCursorAndRepeatsWhileHeld) {
   AddOptions({wwIncMode});
+  FWheel->SetHotSideY(0);
   FWheel->SetCursor(crHandPoint);
   for (const auto& [y, cursor] : {std::pair(4, crStepUp), {5, crHandPoint}, {35, crHandPoint}, {36, crStepDown}}) {
     MoveMouse(FWheel->ClientToScreen({20, y}));
