@@ -125,7 +125,9 @@ TEST(ButtonGallery, CaptionsAndGlyphs) {
   add(L"Centre glyph", FS_Sober, {tbTextCenterGlyph}, L"gypsy");
   add(L"Down", FS_Sober, {}, L"Play", true);
   add(L"Highlight", FS_Sober, {tbHighlight}, L"Play", true);
-  add(L"Lighten", FS_SoberOutlineColor, {tbLightenCaption}, L"Play");
+  // The caption of a pressed outline button takes on its colour.
+  add(L"Blend down", FS_SoberOutlineColor, {}, L"Play", true);
+  add(L"Lighten down", FS_SoberOutlineColor, {tbLightenCaption}, L"Play", true);
   add(L"Disabled vector", FS_Sober, {tbShowDisabled}, L"Play");
   add(L"Disabled classic", FS_Classic3D, {tbShowDisabled}, L"Play");
   sheet.ExpectAllDistinct();
