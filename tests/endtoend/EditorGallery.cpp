@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, EditorGallery, testing::Values(96, 144, 192));
 TEST(HostProgramGallery, TellsHintsAndEditsInItsStatusLine) {
   constexpr float kScale = 1.5f;
   constexpr int kStatusRows = 20;
+  // Away from where the window opens, so that no hint is shown before the first one that is looked for.
+  MoveMouse({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
   THostProcess host(L"--ppi 144", ProgramFolder());
   ASSERT_TRUE(host.ReadLine());
   const HWND window = FindWindowW(L"EventShaperHost", nullptr);
