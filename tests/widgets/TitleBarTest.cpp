@@ -84,11 +84,14 @@ TEST_F(TitleBarTest, DraggingItMovesAnyOtherFormUnlessThatIsMaximised) {
   bar->SetParent(form.get());
   form->Show();
   PumpMessages();
-  const auto drag = [&](TPoint way) { DragMouse(CenterOf(*bar), CenterOf(*bar) + way); };
+  const auto drag = [&](TPoint way, int steps = 4) { DragMouse(CenterOf(*bar), CenterOf(*bar) + way, mbLeft, steps); };
   drag({1, 1});
   EXPECT_EQ(form->BoundsRect(), Bounds(200, 200, 300, 200));
   drag({60, 40});
   EXPECT_EQ(form->BoundsRect(), Bounds(260, 240, 300, 200));
+  // The one move that starts the drag also takes the form along.
+  drag({-60, -40}, 1);
+  EXPECT_EQ(form->BoundsRect(), Bounds(200, 200, 300, 200));
 
   form->SetMaximized(true);
   PumpMessages();
