@@ -61,6 +61,10 @@ void TNewCaption::SetStyle(TNewCaptionStyle style) {
   Invalidate();
 }
 
+void TNewCaption::SetOptions(TNewCaptionOptions options) {
+  if (std::exchange(FOptions, options) != options) Invalidate();
+}
+
 void TNewCaption::Recolor(TColor& field, TColor color) {
   field = color;
   ApplyColors();

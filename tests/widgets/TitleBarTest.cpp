@@ -1,6 +1,8 @@
 #include "classlib/Application.h"
 #include "classlib/Screen.h"
+#include "graphics/QuickFont.h"
 #include "support/RectTools.h"
+#include "tests/kit/ScreenPixels.h"
 #include "tests/widgets/ButtonFixture.h"
 #include "widgets/BaseVectorForm.h"
 
@@ -65,6 +67,35 @@ TEST_F(TitleBarTest, TheBarFollowsItsFormForAsLongAsItLives) {
 
   Bar().Free();
   EXPECT_EQ(FForm->CaptionBar(), nullptr);
+}
+
+TEST_F(TitleBarTest, AnInactiveSoberCaptionSlidesLeftUnlessItsTextStaysStill) {
+  FForm->SetCaption(L"Hold");
+  Bar().SetTextLeft(60);
+  Bar().QuickFont().SetHeight(22);
+  ShowForm();
+  const auto textLeft = [&](float activity) {
+    Bar().SetActivity(activity);
+    PumpMessages();
+    const TWindowPixels pixels = ReadWindowPixels(FForm->Handle());
+    const TRect bar = Bar().BoundsRect();
+    const auto lit = [&](int x) {
+      for (int y = bar.Top; y < bar.Bottom; ++y) {
+        if ((pixels.At(x, y) & 0xFF) > (pixels.At(bar.Left + 40, y) & 0xFF) + 48) return true;
+      }
+      return false;
+    };
+    int x = bar.Left + 40;
+    while (x < bar.Right && !lit(x)) ++x;
+    return x;
+  };
+  const int active = textLeft(1);
+  const int slide = Round(Bar().QuickFont().Height() * 3 / 22);
+  EXPECT_NEAR(active - textLeft(0), slide, 1);
+  EXPECT_GT(active - textLeft(0), 1);
+  Bar().SetOptions({NC_NoTextAnim});
+  // The fainter edge of half-opaque text may fall under the threshold.
+  EXPECT_NEAR(textLeft(0), active, 1);
 }
 
 TEST_F(TitleBarTest, DraggingItMovesAVectorFormUnlessThatIsSwitchedOff) {
