@@ -13,14 +13,15 @@ namespace {
 
 constexpr int kLines = 10'000;
 
-std::wstring LongText() {
+/// Its lines end in `lineEnd`: a line break, or a space that makes one paragraph of them.
+std::wstring LongText(wchar_t lineEnd) {
   std::wstring text;
   for (int line = 0; line < kLines; ++line)
-    text += std::to_wstring(line) + L": the quick brown fox jumps over the lazy dog, and back again\r";
+    text += std::to_wstring(line) + L": the quick brown fox jumps over the lazy dog, and back again" + lineEnd;
   return text;
 }
 
-void Run(const char* title, TQuickMemoOptions options) {
+void Run(const char* title, TQuickMemoOptions options, wchar_t lineEnd = kLineBreak) {
   const TUniqueHandle<HWND, &DestroyWindow> host(
       CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr));
   const auto form = CreateOwned<TPluginSupportForm>();
@@ -46,7 +47,7 @@ void Run(const char* title, TQuickMemoOptions options) {
   };
 
   std::printf("%d lines, %s\n", kLines, title);
-  memo->SetText(LongText());
+  memo->SetText(LongText(lineEnd));
   Report("laid out anew", milliseconds(/*calls=*/1, [&] { memo->QuickFont().Changed(); }), "ms");
   // At the start, where an edit moves the most.
   time("a character typed", [&] { memo->TypeChar(L'x'); });
@@ -64,5 +65,6 @@ int main() {
   evo::StartUp();
   evo::Run("unwrapped", {});
   evo::Run("wrapped", {evo::qmWordBreak});
+  evo::Run("wrapped, in one paragraph", {evo::qmWordBreak}, L' ');
   evo::ShutDown();
 }
