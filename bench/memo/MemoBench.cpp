@@ -13,11 +13,15 @@ namespace {
 
 constexpr int kLines = 10'000;
 
-/// Its lines end in `lineEnd`: a line break, or a space that makes one paragraph of them.
+/// Its lines end in `lineEnd`: a line break, or a space that makes one paragraph of them. They are of several lengths,
+/// as in prose, where a change moves the wrapped lines that follow only so far.
 std::wstring LongText(wchar_t lineEnd) {
+  constexpr std::wstring_view kEndings[] = {L"", L", and back again", L" twice", L", then rests a while in the sun"};
   std::wstring text;
-  for (int line = 0; line < kLines; ++line)
-    text += std::to_wstring(line) + L": the quick brown fox jumps over the lazy dog, and back again" + lineEnd;
+  for (int line = 0; line < kLines; ++line) {
+    text += std::to_wstring(line) + L": the quick brown fox jumps over the lazy dog";
+    text.append(kEndings[line * 7 % 11 % std::size(kEndings)]) += lineEnd;
+  }
   return text;
 }
 

@@ -72,17 +72,34 @@ void TMemoLayout::ReplaceWrappedLines(const TQuickFont& font, TTextRange old, st
 
   int first = LineStartOf(same);
   if (first > old.Start) first = LineStartOf(first - 1);
+  const int start = first;
+  double top = FBoxes[first].Top;
+  // Those of the new text from `start` to `first`.
+  std::vector<TCharBox> laidOut;
+  const auto keep = [&](const std::vector<TCharBox>& boxes, int count) {
+    laidOut.insert(laidOut.end(), boxes.begin(), boxes.begin() + count);
+  };
   for (int length = kFirstRun;; length *= 2) {
     const int end = std::min(int(after.size()), std::max(resumes, first) + length);
-    std::vector<TCharBox> boxes = LayoutRun(font, after.substr(size_t(first), size_t(end - first)), FBoxes[first].Top);
-    if (end == int(after.size())) return ReplaceBoxes({first, old.End}, std::move(boxes));
-    for (int index = std::max(resumes, first + 1); index < end; ++index) {
-      const bool begins = boxes[size_t(index - first)].Top != boxes[size_t(index - first - 1)].Top;
-      if (begins && IsLineStart(index - growth)) {
-        boxes.resize(size_t(index - first + 1));
-        return ReplaceBoxes({first, index - growth}, std::move(boxes));
+    const std::vector<TCharBox> boxes = LayoutRun(font, after.substr(size_t(first), size_t(end - first)), top);
+    if (end == int(after.size())) {
+      keep(boxes, int(boxes.size()));
+      return ReplaceBoxes({start, old.End}, std::move(laidOut));
+    }
+    // Every line that begins before the end of the run begins where it would in the whole text.
+    int lastBegun = first;
+    for (int index = first + 1; index < end; ++index) {
+      if (boxes[size_t(index - first)].Top == boxes[size_t(index - first - 1)].Top) continue;
+      lastBegun = index;
+      if (index >= resumes && IsLineStart(index - growth)) {
+        keep(boxes, index - first + 1);
+        return ReplaceBoxes({start, index - growth}, std::move(laidOut));
       }
     }
+    // The lines before the last that began are as they will stay.
+    keep(boxes, lastBegun - first);
+    top = boxes[size_t(lastBegun - first)].Top;
+    first = lastBegun;
   }
 }
 
