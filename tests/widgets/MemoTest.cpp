@@ -132,10 +132,17 @@ void ExpectLaidOutAsIfAnew(TQuickCustomMemo& memo) {
 }
 
 TEST_F(MemoTest, RandomEditsAgreeWithAPlainString) {
-  const std::wstring pieces[] = {
-      L"a", L" ", L"\r", L"Wave ", L"\r\r", L"one\r two\r", L"a line that is long enough to wrap "};
-  for (const auto& [options, alignment] :
-       {std::pair<TQuickMemoOptions, TAlignment>{{qmWordBreak}, taLeftJustify}, {{}, taCenter}}) {
+  const std::wstring pieces[] = {L"a",
+                                 L" ",
+                                 L"\r",
+                                 L"Wave ",
+                                 L"\r\r",
+                                 L"one\r two\r",
+                                 L"a line that is long enough to wrap ",
+                                 Repeated(L"a paragraph of many lines ", 50)};
+  for (const auto& [options, alignment] : {std::pair<TQuickMemoOptions, TAlignment>{{qmWordBreak}, taLeftJustify},
+                                           {{qmCharBreak}, taRightJustify},
+                                           {{}, taCenter}}) {
     TKeyedMemo& memo = Make(options);
     memo.SetAlignment(alignment);
     memo.Hide();
