@@ -1,10 +1,11 @@
-#include "support/AllTools.h"
-
 #include <gtest/gtest.h>
 
 #include <numbers>
 
+#include "support/MathTools.h"
 #include "support/NumberFormat.h"
+#include "support/RectTools.h"
+#include "support/TextTools.h"
 
 namespace evo {
 namespace {
