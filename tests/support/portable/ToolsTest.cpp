@@ -16,6 +16,13 @@ TEST(MathTools, IntegersNeitherOverflowNorMindCrossedLimits) {
   EXPECT_EQ(Clamp64(5, 9, 2), 2);
 }
 
+TEST(MathTools, WrapIndexGoesRoundEitherWay) {
+  EXPECT_EQ(WrapIndex(-1, 5), 4);
+  EXPECT_EQ(WrapIndex(5, 5), 0);
+  EXPECT_EQ(WrapIndex(-11, 5), 4);
+  EXPECT_EQ(WrapIndex(int64_t{1} << 31, 3), 2);
+}
+
 TEST(MathTools, PowerTakesEachOfItsRoads) {
   EXPECT_EQ(PowerF(0, 0), 1);
   EXPECT_EQ(PowerF(0, 2), 0);
