@@ -1,5 +1,6 @@
 // Whatever happens to a tree of controls, its window shows what a fresh rendering shows, and that is what painting
-// every control in full, from the bottom up, would give.
+// every control in full, from the bottom up, would give; a control that asks to be painted again has the window wait
+// for the part of it that shows, and for no more.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,51 @@ TPixel ExpectedPixel(const TControl* control, TPoint point, TPixel under) {
   }
   return CrossFade(pixel, under, control->PaintAlpha());
 }
+
+/// Whether a repaint of `target` may show at a point: it paints there, and nothing opaque that is painted after it
+/// covers the point. Its own opacity does not count, since a list entry stands for the place, not for the pixels.
+class TVisibility {
+ public:
+  explicit TVisibility(const TControl* target) : FTarget(target) {}
+
+  bool At(const TControl* root, TPoint point) {
+    FVisible = false;
+    Walk(root, point);
+    return FVisible;
+  }
+
+ private:
+  static bool HidesWhatIsBeneath(const TControl* control) {
+    return control->ControlStyle().Has(csOpaque) && control->PaintAlpha() >= kOpaquePaintAlpha;
+  }
+
+  bool Contains(const TControl* control) const {
+    for (const TControl* ancestor = FTarget; ancestor; ancestor = ancestor->Parent()) {
+      if (ancestor == control) return true;
+    }
+    return false;
+  }
+
+  void Walk(const TControl* control, TPoint point) {
+    if (!LookOf(control) || !control->Visible() || !PointInRect(control->GetRect_Outside(), point)) return;
+    if (control == FTarget) {
+      FVisible = true;
+    } else if (HidesWhatIsBeneath(control) && PointInRect(GetLocalRect(control), point)) {
+      FVisible = false;
+    }
+    const TWinControl* parent = control->AsWinControl();
+    if (!parent || !PointInRect(GetLocalRect(parent), point)) return;
+    // A translucent window's children hide only what lies inside it, and the target's own children never hide it.
+    const bool keep = control == FTarget || (control->PaintAlpha() < kOpaquePaintAlpha && !Contains(control));
+    const bool before = FVisible;
+    for (const TControl* child : parent->GraphicControls()) Walk(child, point - child->BoundsRect().TopLeft());
+    for (const TControl* child : parent->WinControls()) Walk(child, point - child->BoundsRect().TopLeft());
+    if (keep) FVisible = before;
+  }
+
+  const TControl* FTarget;
+  bool FVisible = false;
+};
 
 const TWinControl* TopWindowAt(const TWinControl* parent, TPoint point) {
   for (auto child = parent->WinControls().rbegin(); child != parent->WinControls().rend(); ++child) {
@@ -199,6 +245,32 @@ class SeededComposition : public testing::TestWithParam<TRun> {
     return testing::AssertionSuccess();
   }
 
+  /// A control of ours asks to be painted again: the form's window waits for exactly the part of it that shows.
+  testing::AssertionResult RepaintsOnlyWhatShows(int pick) {
+    std::erase(FControls, nullptr);
+    if (FControls.empty()) return testing::AssertionSuccess();
+    TControl* control = FControls[size_t(pick) % FControls.size()];
+    if (!LookOf(control)) return testing::AssertionSuccess();
+
+    control->Invalidate();
+    const TRegion pending = RectRegion();
+    GetUpdateRgn(FForm->Handle(), pending.get(), FALSE);
+    TVisibility visibility(control);
+    for (int y = 0; y < FForm->Height(); ++y) {
+      for (int x = 0; x < FForm->Width(); ++x) {
+        // The host's painting never reaches into a foreign window, whatever it was asked to paint.
+        if (!LookOf(TopWindowAt(FForm.get(), {x, y}))) continue;
+        const bool shows = visibility.At(FForm.get(), {x, y});
+        if (bool(PtInRegion(pending.get(), x, y)) == shows) continue;
+        return testing::AssertionFailure()
+               << "at " << x << ", " << y << (shows ? " a visible pixel waits not" : " a hidden pixel waits")
+               << " for the " << (control->AsWinControl() ? "window" : "control") << " at "
+               << testing::PrintToString(control->BoundsRect());
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
   const TScopedValue<TDispMetrics> FMetrics{MainMetrics, MainMetrics};
   std::mt19937 FRandom{GetParam().Seed};
   std::unique_ptr<THostWindow> FHost = std::make_unique<THostWindow>();
@@ -214,6 +286,7 @@ TEST_P(SeededComposition, TheWindowShowsAFreshRendering) {
     for (int count = 1 + Below(3); count > 0; --count) changes += std::string(", ") + ChangeSomething();
     if (step % 30 == 0) MoveToAnotherHost();
     ASSERT_TRUE(ShowsAFreshRendering()) << "step " << step << changes;
+    ASSERT_TRUE(RepaintsOnlyWhatShows(step * 7)) << "step " << step << changes;
   }
 }
 
