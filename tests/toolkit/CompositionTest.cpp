@@ -73,6 +73,19 @@ TEST_F(Composition, AnOpaqueWindowThatOnlyMovesTakesItsPixelsAlong) {
   EXPECT_EQ(ReadWindowPixels(FForm->Handle()).At(100, 10), 0xFF0000u);
 }
 
+TEST_F(Composition, AWindowPlacedBeforeItExistsShowsWhereItWasPlaced) {
+  auto* narrow = Add<TSwatchPanel>({100, 100, 160, 160});
+  auto* bar = Place<TSwatchPanel>(narrow, {0, 0, 60, 10});
+  bar->SetAlign(alTop);
+  bar->Light = kRed;
+  PumpMessages();
+  // Its new parent aligns it while its window is still to be made.
+  bar->SetParent(FForm.get());
+  PumpMessages();
+  ASSERT_EQ(bar->BoundsRect(), (TRect{0, 0, 200, 10}));
+  EXPECT_EQ(ReadWindowPixels(FForm->Handle()).At(150, 0), 0xFF0000u);
+}
+
 TEST_F(Composition, AHostInsideAHostPaintsItselfUntilItIsComposedAgain) {
   auto* panel = Add<TSwatchPanel>({10, 10, 50, 50});
   const auto clipsChildren = [&] { return (GetWindowLongW(panel->Handle(), GWL_STYLE) & WS_CLIPCHILDREN) != 0; };

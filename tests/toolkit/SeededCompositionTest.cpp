@@ -190,7 +190,7 @@ class SeededComposition : public testing::TestWithParam<TRun> {
   const char* ChangeSomething() {
     TControl* control = AnyControl();
     TSwatchLook* look = control ? LookOf(control) : nullptr;
-    switch (control ? Below(12) : 0) {
+    switch (control ? Below(13) : 0) {
       case 0:
       case 1: AddControl(); return "add";
       case 2: control->Free(); return "free";
@@ -207,6 +207,7 @@ class SeededComposition : public testing::TestWithParam<TRun> {
         if (look) look->Light ^= TPixel(FRandom()) & kColorBits;
         control->Invalidate();
         return "recolour";
+      case 11: control->SetAlign(TAlign(Below(alClient + 1))); return "align";
       default:
         if (TWinControl* parent = AnyParent();
             !control->AsWinControl() || !control->AsWinControl()->ContainsControl(parent)) {
@@ -291,7 +292,8 @@ TEST_P(SeededComposition, TheWindowShowsAFreshRendering) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SeededComposition,
-                         testing::Values(TRun{1, 96}, TRun{2, 96}, TRun{11, 96}, TRun{4, 144}, TRun{5, 144}));
+                         testing::Values(TRun{1, 96}, TRun{2, 96}, TRun{11, 96}, TRun{101, 96}, TRun{4, 144},
+                                         TRun{5, 144}));
 
 }  // namespace
 }  // namespace evo
