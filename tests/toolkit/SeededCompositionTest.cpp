@@ -190,7 +190,7 @@ class SeededComposition : public testing::TestWithParam<TRun> {
   const char* ChangeSomething() {
     TControl* control = AnyControl();
     TSwatchLook* look = control ? LookOf(control) : nullptr;
-    switch (control ? Below(13) : 0) {
+    switch (control ? Below(15) : 0) {
       case 0:
       case 1: AddControl(); return "add";
       case 2: control->Free(); return "free";
@@ -208,6 +208,14 @@ class SeededComposition : public testing::TestWithParam<TRun> {
         control->Invalidate();
         return "recolour";
       case 11: control->SetAlign(TAlign(Below(alClient + 1))); return "align";
+      case 12:
+        if (look) SetQuickFlags(control, GetQuickFlags(control) ^ TQuickFlags{qfTransparent});
+        control->Invalidate();
+        return "see-through";
+      case 13:
+        if (look) SetQuickFlags(control, GetQuickFlags(control) ^ TQuickFlags{qfPaintEachRect});
+        control->Invalidate();
+        return "each rect";
       default:
         if (TWinControl* parent = AnyParent();
             !control->AsWinControl() || !control->AsWinControl()->ContainsControl(parent)) {
