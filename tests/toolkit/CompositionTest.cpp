@@ -201,6 +201,27 @@ TEST_F(Composition, ACopyIsPaintedInChildOrderWithoutTheList) {
   EXPECT_EQ(bitmap.GetPixel(20, 20), kRed);
 }
 
+TEST_F(Composition, WhatIsPaintedOverAScrolledControlStaysPut) {
+  auto* box = Add<TSwatchPanel>({20, 20, 120, 120});
+  Place<TSwatch>(box, {0, 0, 100, 300});
+  // One opaque, which leaves a visible part that is no rectangle; one translucent, which hides nothing.
+  TControl* const covers[] = {Add<TSwatchPanel>({100, 100, 160, 160}), Add<TSwatchPanel>({0, 0, 30, 30})};
+  SetPaintAlpha(covers[1], 128);
+  for (TControl* cover : covers) {
+    box->BringToFront();
+    cover->BringToFront();
+    PumpMessages();
+    for (const TScrollFlags flags : {TScrollFlags{sfKeepUpdateRegion}, {}}) {
+      ScrollControlRect(box, GetLocalRect(box), 0, -7, flags);
+      ScrollChildren(box, 0, -7);
+      PumpMessages();
+      const TWindowPixels scrolled = ReadWindowPixels(FForm->Handle());
+      FForm->Repaint();
+      EXPECT_TRUE(scrolled == ReadWindowPixels(FForm->Handle())) << flags.Bits();
+    }
+  }
+}
+
 TEST_F(Composition, ScrollingMovesThePixelsAndPaintsOnlyTheGap) {
   auto* box = Add<TSwatchPanel>({20, 20, 120, 120});
   auto* content = Place<TSwatch>(box, {0, 0, 100, 300});
