@@ -32,8 +32,8 @@ bool IsPaintedOver(const TWinControl* control, const TWinControl* host, TRect re
   return false;
 }
 
-/// What the parent's paint list shows of a rectangle of a composed control. Empty when it shows nothing; the whole
-/// rectangle, to be painted again, when what it shows may not be moved.
+/// The box around what the parent's paint list shows of a rectangle of a composed control; `movable` says whether
+/// the pixels in it are the control's alone, so that scrolling may move them.
 TRect VisibleBox(TWinControl* control, TWinControl* host, const TRect& rect, bool& movable) {
   movable = true;
   if (host == control || !PaintListUsable(host)) return rect;
