@@ -86,7 +86,8 @@ void MeasureNotes(TStandInHost& host) {
   // Too few would mean that the display has stopped, and the figure above is not that of a live frame.
   Report("  frames painted", double(frames.size()) / std::chrono::seconds(kDuration).count(), "a second");
 
-  // A tick takes the display lock, so whatever the editor does under that lock shows here.
+  // A tick only tries the display lock, and leaves the display a tick late while the editor holds it: whatever the
+  // editor's frames do, the audio should not wait for them.
   std::vector<double> ticks;
   {
     const std::jthread audio([&](const std::stop_token& stop) {
