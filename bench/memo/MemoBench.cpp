@@ -1,7 +1,5 @@
 // Typing into and scrolling a long text. Each step includes painting it in a window.
 
-#include <cstdio>
-
 #include "bench/Report.h"
 #include "entry/StartUp.h"
 #include "graphics/QuickFont.h"
@@ -50,7 +48,7 @@ void Run(const char* title, TQuickMemoOptions options, wchar_t lineEnd = kLineBr
     Report(name, milliseconds(/*calls=*/10, step), "ms", kFrameMicroseconds / 1000);
   };
 
-  std::printf("%d lines, %s\n", kLines, title);
+  PrintLine("%d lines, %s", kLines, title);
   memo->SetText(LongText(lineEnd));
   Report("laid out anew", milliseconds(/*calls=*/1, [&] { memo->QuickFont().Changed(); }), "ms");
   // At the start, where an edit moves the most.
