@@ -310,5 +310,30 @@ TEST_F(VectorPanelTest, ItsCornerSizesAVectorForm) {
   EXPECT_EQ(form->BoundsRect(), Bounds(400, 300, 240, 220));
 }
 
+TEST_F(VectorPanelTest, AnAutoSizedPanelFitsItsChildrenAndCollapsesFromThere) {
+  for (const bool autoPadding : {false, true}) {
+    SCOPED_TRACE(autoPadding);
+    const auto panel = CreateOwned<TVectorPanel>();
+    panel->SetScrollOptions({sbCollapsible});
+    if (autoPadding) panel->SetScrollOptions({sbCollapsible, sbAutoPadding});
+    panel->SetCaptionHeight(20);
+    panel->SetBounds(0, 0, 100, 150);
+    panel->SetParent(FForm.get());
+    auto* child = Place<TSwatch>(panel.get(), Bounds(10, 30, 50, 40));
+    panel->SetAutoSize(true);
+    const int fitted = panel->Height();
+    EXPECT_EQ(fitted, 70);
+
+    panel->SetCollapsed(true);
+    FClock.StepUntilIdle();
+    EXPECT_EQ(panel->Height(), 20);
+    panel->SetCollapsed(false);
+    FClock.StepUntilIdle();
+    EXPECT_EQ(panel->Height(), fitted);
+    EXPECT_EQ(child->Top(), 30);
+    EXPECT_EQ(panel->Padding().Bottom, 0);
+  }
+}
+
 }  // namespace
 }  // namespace evo
