@@ -541,5 +541,30 @@ TEST_F(MemoTest, TheContextMenuCommandsAndTheEditMessagesAct) {
   EXPECT_EQ(memo.QuickFont().Height(), height + 1);
 }
 
+TEST_F(MemoTest, UpGoesBackToTheColumnItCameFromAndSelectsWithShift) {
+  TKeyedMemo& memo = Make({}, L"0000\r0\r0000");
+  for (const int key : {VK_DOWN, VK_DOWN, VK_END}) memo.Key(key);
+  ASSERT_EQ(memo.CaretPos(), 11);
+  memo.Key(VK_UP);
+  EXPECT_EQ(memo.CaretPos(), 6);
+  memo.Key(VK_UP);
+  EXPECT_EQ(memo.CaretPos(), 4) << "The column is remembered.";
+  memo.Key(VK_DOWN);
+  memo.Key(VK_DOWN);
+  memo.Key(VK_UP, {ssShift});
+  EXPECT_EQ(memo.CaretPos(), 6);
+  EXPECT_EQ(memo.GetSelRange(), (TTextRange{6, 11}));
+}
+
+TEST_F(MemoTest, BecomingASingleLineNormalisesTheTextAndWhatUndoBringsBack) {
+  TKeyedMemo& memo = Make({}, L"a\rb");
+  for (const int key : {VK_DOWN, VK_END}) memo.Key(key);
+  memo.TypeChar(L'c');
+  memo.SetOptions({qmSingleLine});
+  EXPECT_EQ(memo.Text(), L"a bc");
+  memo.Undo();
+  EXPECT_EQ(memo.Text(), L"a b");
+}
+
 }  // namespace
 }  // namespace evo
