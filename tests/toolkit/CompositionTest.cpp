@@ -256,5 +256,24 @@ TEST_F(Composition, ScrollingMovesThePixelsAndPaintsOnlyTheGap) {
   EXPECT_EQ(std::tuple(content->Top(), inner->Top(), pinned->Top()), std::tuple(-28, 22, 0));
 }
 
+TEST_F(Composition, AHostAlignUpdateDefersTheLayoutAndTheListUntilItEnds) {
+  auto* panel = Add<TSwatchPanel>({0, 0, 100, 100});
+  auto* bar = Place<TSwatch>(panel, {0, 50, 10, 60});
+  ASSERT_TRUE(PaintListUsable(FForm.get()));
+
+  BeginHostAlignUpdate(panel);
+  bar->SetAlign(alTop);
+  EXPECT_EQ(bar->Top(), 50);
+  EXPECT_FALSE(PaintListUsable(FForm.get()));
+  EndHostAlignUpdate(panel);
+
+  EXPECT_EQ(bar->BoundsRect(), (TRect{0, 0, 100, 10}));
+  EXPECT_TRUE(PaintListUsable(FForm.get()));
+  bar->Light = kRed;
+  bar->Invalidate();
+  PumpMessages();
+  EXPECT_EQ(ReadWindowPixels(FForm->Handle()).At(0, 0), 0xFF0000u);
+}
+
 }  // namespace
 }  // namespace evo
