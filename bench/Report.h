@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 namespace evo {
@@ -37,14 +38,30 @@ double BestMicroseconds(int rounds, int calls, TAction&& action) {
 
 inline constexpr double kFrameMicroseconds = 1e6 / 60;
 
+/// Each line goes out whole as it is printed, so that a benchmark that fails later has told what it measured.
+[[gnu::format(printf, 1, 2)]] inline void PrintLine(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::vprintf(format, args);
+  va_end(args);
+  std::putchar('\n');
+  std::fflush(stdout);
+}
+
 /// A figure that has no budget.
 inline void Report(const char* name, double figure, const char* unit) {
-  std::printf("%-52s %10.2f %s\n", name, figure, unit);
+  PrintLine("%-52s %10.2f %s", name, figure, unit);
 }
 
 /// A figure that should not exceed its budget.
 inline void Report(const char* name, double figure, const char* unit, double budget) {
-  std::printf("%-52s %10.2f %-12s at most %-9.2f %s\n", name, figure, unit, budget, figure <= budget ? "ok" : "OVER");
+  PrintLine("%-52s %10.2f %-12s at most %-9.2f %s", name, figure, unit, budget, figure <= budget ? "ok" : "OVER");
+}
+
+/// The same, with the lower figure that is aimed for.
+inline void Report(const char* name, double figure, const char* unit, double budget, double aim) {
+  PrintLine("%-52s %10.2f %-12s at most %-9.2f %-4s aim %.2f: %s", name, figure, unit, budget,
+            figure <= budget ? "ok" : "OVER", aim, figure <= aim ? "met" : "missed");
 }
 
 }  // namespace evo

@@ -65,23 +65,29 @@ void MeasureSnapshot(TVantixPlug& plug) {
     });
   }
   Report("A snapshot", snapshot.Microseconds(), "us");
-  Report("  in plain copies of as many pixels", snapshot.Microseconds() / copy.Microseconds(), "copies", 100);
+  Report("  in plain copies of as many pixels", snapshot.Microseconds() / copy.Microseconds(), "copies", 100, 40);
 }
 
 double PercentOfACore() {
   const auto start = TClock::now();
   const double used = ProcessorMicroseconds();
   const bool repainted = !RunFrames(5s).empty();
-  if (repainted) std::puts("The editor has repainted although it is idle");
+  if (repainted) PrintLine("The editor has repainted although it is idle");
   return 100 * (ProcessorMicroseconds() - used) / MicrosecondsSince(start);
 }
 
 void MeasureNotes(TStandInHost& host) {
   for (int note = 0; note < kNoteCount; ++note) host.StartNote({.Velocity = float(note + 1) / kNoteCount});
   RunFrames(500ms);
-  Report("A frame with 128 sounding notes", Percentile(RunFrames(3s), 0.5), "us", kFrameMicroseconds / 4);
+  constexpr auto kDuration = 3s;
+  const std::vector<double> frames = RunFrames(kDuration);
+  Report("A frame with 128 sounding notes", Percentile(frames, 0.5), "us", kFrameMicroseconds / 4);
+  Report("  the slowest in a hundred", Percentile(frames, 0.99), "us");
+  // Too few would mean that the display has stopped, and the figure above is not that of a live frame.
+  Report("  frames painted", double(frames.size()) / std::chrono::seconds(kDuration).count(), "a second");
 
-  // A tick takes the display lock, so whatever the editor does under that lock shows here.
+  // A tick only tries the display lock, and leaves the display a tick late while the editor holds it: whatever the
+  // editor's frames do, the audio should not wait for them.
   std::vector<double> ticks;
   {
     const std::jthread audio([&](const std::stop_token& stop) {

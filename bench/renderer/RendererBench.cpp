@@ -122,7 +122,7 @@ void Compare(const TFigure& figure) {
 }
 
 void Run() {
-  std::printf("%38s %11s\n", "ours", "Cairo");
+  PrintLine("%38s %11s", "ours", "Cairo");
   for (const TShape shape : {shRoundRect, shEllipse, shArc}) {
     for (const TInk ink : {inSolid, inLinear, inRadial}) {
       for (const double size : {16, 64, 256}) Compare({shape, ink, size});

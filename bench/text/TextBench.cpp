@@ -1,7 +1,5 @@
 // What text costs once its glyphs are cached, and the first time.
 
-#include <cstdio>
-
 #include "bench/Report.h"
 #include "entry/StartUp.h"
 #include "graphics/DIBmp.h"
@@ -23,7 +21,7 @@ void Run() {
   font.SetName(L"P_Normal");
   const auto draw = [&] { dib.DrawText(font, kCaption, dib.GetBounds(), tfVCenter, 0xFFE0E0E0, 272); };
 
-  std::printf("A caption of %d characters\n", int(kCaption.size()));
+  PrintLine("A caption of %d characters", int(kCaption.size()));
   Time("measured", 2000, [&] { font.MeasureText(kCaption, tfNone); });
   Time("drawn at 11 px", 2000, draw);
   font.SetHeight(22);

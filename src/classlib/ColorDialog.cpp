@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "classlib/Colors.h"
+
 namespace evo {
 
 bool TColorDialog::Execute(HWND owner) {
-  const auto withoutAlpha = [](TColor color) { return COLORREF(color & 0xFFFFFF); };
+  const auto withoutAlpha = [](TColor color) { return COLORREF(ColorToRGB(color) & 0xFFFFFF); };
   COLORREF custom[16];
   std::ranges::transform(CustomColors, custom, withoutAlpha);
 

@@ -1,6 +1,6 @@
 #include "controls/QuickLabel.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "classlib/ScopeExit.h"
 #include "graphics/DIBmp.h"
@@ -54,10 +54,6 @@ TRectD UnboundedBox(TSize size, TTextFlags flags) {
 
 TRect RoundOutward(const TRectD& rect) {
   return {Floor(rect.Left), Floor(rect.Top), Ceil(rect.Right), Ceil(rect.Bottom)};
-}
-
-TRect Enclosing(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 }  // namespace
@@ -147,13 +143,13 @@ TRect TQuickLabel::CaptionExtent() const {
   // The text is painted a little off that place, and none of it may be cut.
   const TRectD ink = RectMoved(font.PlaceText(Caption(), TextBox(), FTextFlags | tfInkBox), 0, font.YOffset());
   if (ink.Width() <= 0) return extent;
-  extent = Enclosing(extent, RoundOutward(ink));
-  return FOptions.Has(loShowDisabled) ? Enclosing(extent, RoundOutward(RectMoved(ink, kHighlightShift, 1))) : extent;
+  extent = RectAround(extent, RoundOutward(ink));
+  return FOptions.Has(loShowDisabled) ? RectAround(extent, RoundOutward(RectMoved(ink, kHighlightShift, 1))) : extent;
 }
 
 void TQuickLabel::UpdateOutsideRect() {
   TRect outside = SizesItself() && !Caption().empty() ? CaptionExtent() : TRect{-1, 0, Width() + 1, Height()};
-  if (!FOptions.Has(loTransparent)) outside = Enclosing(outside, GetLocalRect(this));
+  if (!FOptions.Has(loTransparent)) outside = RectAround(outside, GetLocalRect(this));
   if (outside == FOutsideRect) return;
   InvalidateOutsideRect(this);
   FOutsideRect = outside;

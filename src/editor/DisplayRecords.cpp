@@ -34,8 +34,9 @@ TVisParams* TDisplayRecords::Find(int32_t serial) {
 }
 
 void TDisplayRecords::Add(std::unique_ptr<TVisParams> record) {
+  const int32_t serial = record->Serial;
   const TCriticalSectionLock lock(FLock);
-  FEntries.push_back({.Serial = record->Serial, .Faded = false, .Record = std::move(record)});
+  FEntries.push_back({.Serial = serial, .Faded = false, .Record = std::move(record)});
 }
 
 void TDisplayRecords::End(int32_t serial) {

@@ -62,8 +62,8 @@ inline double TTransferCurve::FromPivot(float value, TValueRange range) const {
 
 /// The same distance after Tension, as a part of the longer side.
 inline double TTransferCurve::Bend(double fromPivot) const {
-  const auto riseLate = [this](double x) {
-    return (std::exp(x * FTension.LnAbsTension1) - 1) * FTension.InvAbsTension;
+  const auto riseLate = [this](double travel) {
+    return (std::exp(travel * FTension.LnAbsTension1) - 1) * FTension.InvAbsTension;
   };
   double distance = std::abs(fromPivot) * FInvLongerSide;
   if (FTension.Tension > 0) distance = 1 - riseLate(1 - distance);
@@ -85,9 +85,9 @@ inline float TTransferCurve::Humanize(float mapped, TValueRange range, float ran
 
 void TCurveBatch::Run() {
   const std::span jobs(FJobs.data(), FCount);
-  for (TJob& job : jobs) job.FromPivot = job.Curve->FromPivot(*job.Value, job.Range);
-  for (TJob& job : jobs) job.FromPivot = job.Curve->Bend(job.FromPivot);
-  for (TJob& job : jobs) job.Mapped = job.Curve->Scale(job.FromPivot, job.Range);
+  for (TJob& job : jobs) job.Distance = job.Curve->FromPivot(*job.Value, job.Range);
+  for (TJob& job : jobs) job.Distance = job.Curve->Bend(job.Distance);
+  for (TJob& job : jobs) job.Mapped = job.Curve->Scale(job.Distance, job.Range);
   for (TJob& job : jobs) *job.Value = FiniteOr(job.Curve->Humanize(job.Mapped, job.Range, job.Random), *job.Value);
 }
 

@@ -76,7 +76,8 @@ class TCurveBatch {
     TValueRange Range;
     float Random;
     float Mapped;
-    double FromPivot;
+    /// From the pivot: as a part of the range, then bent.
+    double Distance;
   };
 
   std::array<TJob, kCapacity> FJobs;

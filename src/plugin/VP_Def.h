@@ -54,7 +54,7 @@ struct TPlugInfo {
   int32_t InterfaceVersion;
   const char* LongName;
   const char* ShortName;
-  int32_t Flags;
+  int32_t Flags;  ///< Bits that only the host reads; the plug-in gives them as they stand.
   int32_t ParamCount;
   int32_t HostFields[3];  ///< Only the host knows what these mean.
   int32_t Reserved[32];   ///< Zero. The host may read on past the fields above.

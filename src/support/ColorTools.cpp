@@ -11,8 +11,6 @@ namespace {
 constexpr uint32_t kTopByte = 0xFF000000;
 constexpr float kLumaToUnit = 1.0f / (1 << 24);
 
-int ByteOf(uint32_t color, int index) { return static_cast<int>(color >> (8 * index) & 0xFF); }
-
 uint32_t Saturate(int value) { return static_cast<uint32_t>(std::clamp(value, 0, 255)); }
 
 /// Packs channel(0) to channel(2), saturated, below the top byte of `top`.
@@ -23,16 +21,20 @@ uint32_t PackChannels(uint32_t top, auto channel) {
 uint64_t MultiplyIntoLanes(uint32_t color, int factor, int shift) {
   uint64_t lanes = 0;
   for (int index = 0; index < 4; ++index) {
-    lanes |= uint64_t{static_cast<uint16_t>(ByteOf(color, index) * factor >> shift)} << (16 * index);
+    lanes |= uint64_t{static_cast<uint16_t>(ColorChannel(color, index) * factor >> shift)} << (16 * index);
   }
   return lanes;
 }
 
 /// The luma with 16 fractional bits.
-int FineLuma(uint32_t color) { return 19595 * ByteOf(color, 0) + 38470 * ByteOf(color, 1) + 7471 * ByteOf(color, 2); }
+int FineLuma(uint32_t color) {
+  return 19595 * ColorChannel(color, 0) + 38470 * ColorChannel(color, 1) + 7471 * ColorChannel(color, 2);
+}
 
 /// The luma with 14 fractional bits, which leaves room for a factor of 256.
-int CoarseLuma(uint32_t color) { return 4899 * ByteOf(color, 0) + 9617 * ByteOf(color, 1) + 1868 * ByteOf(color, 2); }
+int CoarseLuma(uint32_t color) {
+  return 4899 * ColorChannel(color, 0) + 9617 * ColorChannel(color, 1) + 1868 * ColorChannel(color, 2);
+}
 
 float WrapHue(float hue) { return hue < 0 ? hue + 1 : hue > 1 ? hue - 1 : hue; }
 
@@ -54,15 +56,15 @@ uint32_t LumaExcess(uint32_t color, uint32_t reference, int ownDrop, int referen
 }  // namespace
 
 uint32_t ColorBrighten(uint32_t color, int delta) {
-  return PackChannels(color, [=](int index) { return ByteOf(color, index) + static_cast<int16_t>(delta); });
+  return PackChannels(color, [=](int index) { return ColorChannel(color, index) + static_cast<int16_t>(delta); });
 }
 
 uint32_t ColorFactorRGB(uint32_t color, int factor) {
-  return PackChannels(color, [=](int index) { return ByteOf(color, index) * factor / 256; });
+  return PackChannels(color, [=](int index) { return ColorChannel(color, index) * factor / 256; });
 }
 
 uint32_t ColorScale(uint32_t color, int factor) {
-  return (ColorFactorRGB(color, factor) & ~kTopByte) | Saturate(ByteOf(color, 3) * factor / 256) << 24;
+  return (ColorFactorRGB(color, factor) & ~kTopByte) | Saturate(ColorChannel(color, 3) * factor / 256) << 24;
 }
 
 uint64_t ColorScaleWide(uint32_t color, int factor) { return MultiplyIntoLanes(color, factor, 8); }
@@ -71,7 +73,7 @@ uint64_t ColorMulWide(uint32_t color, int factor) { return MultiplyIntoLanes(col
 
 uint32_t ColorBlend(uint32_t first, uint32_t second, int weight) {
   return PackChannels(second, [=](int index) {
-    return ByteOf(second, index) + ((ByteOf(first, index) - ByteOf(second, index)) * weight >> 8);
+    return ColorChannel(second, index) + ((ColorChannel(first, index) - ColorChannel(second, index)) * weight >> 8);
   });
 }
 
@@ -139,7 +141,7 @@ void HLSToRGBf(float hue, float lightness, float saturation, float& red, float& 
 }
 
 void ColorToHLS(uint32_t color, float& hue, float& lightness, float& saturation) {
-  const auto channel = [=](int index) { return static_cast<float>(ByteOf(color, index)) * (1.0f / 255); };
+  const auto channel = [=](int index) { return static_cast<float>(ColorChannel(color, index)) * (1.0f / 255); };
   RGBToHLSf(channel(0), channel(1), channel(2), hue, lightness, saturation);
 }
 

@@ -15,6 +15,8 @@ constexpr uint32_t SwapRedBlue(uint32_t color) {
 }
 /// The opaque pixel value of a colour.
 constexpr TPixel ColorToPixel(TColor color) { return SwapRedBlue(color) | 0xFF000000; }
+/// Byte `index`, 0..3, of a packed colour: 0..255.
+constexpr int ColorChannel(uint32_t color, int index) { return static_cast<int>(color >> (8 * index) & 0xFF); }
 /// The top byte, 0..255.
 constexpr int ColorAlpha(uint32_t color) { return static_cast<int>(color >> 24); }
 constexpr uint32_t ColorWithAlpha(uint32_t color, int alpha) { return (color & 0xFFFFFF) | uint32_t(alpha) << 24; }

@@ -19,6 +19,9 @@ constexpr int64_t MulDiv64(int64_t value, int64_t numerator, int64_t denominator
   return static_cast<int64_t>(static_cast<__int128_t>(value) * numerator / denominator);
 }
 
+/// The index in 0 .. count - 1 that lies a whole number of rounds from `index`. `count` must be above 0.
+constexpr int WrapIndex(int64_t index, int count) { return static_cast<int>((index % count + count) % count); }
+
 constexpr float MinF(float a, float b) { return a < b ? a : b; }
 constexpr float Min3F(float a, float b, float c) { return MinF(MinF(a, b), c); }
 constexpr float Max3F(float a, float b, float c) { return a > b ? (a > c ? a : c) : (b > c ? b : c); }

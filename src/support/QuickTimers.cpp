@@ -141,10 +141,13 @@ void TQuickCustomTimer::PostVideoTick() {
 
 int VideoTickDelay(int intervalMs, int64_t untilBlank, int64_t refreshPeriod, int64_t frequency) {
   constexpr int kAfterBlankMs = 2;
-  const int64_t intervalTicks = intervalMs * frequency / 1000;
-  untilBlank += refreshPeriod * ((intervalTicks + refreshPeriod / 2 - untilBlank) / refreshPeriod);
-  const int64_t delay = std::max<int64_t>(untilBlank * 1000 / frequency + kAfterBlankMs, 1);
-  return static_cast<int>(std::min(delay, int64_t{intervalMs} * 3 / 2));
+  constexpr int64_t kMsPerSecond = 1000;
+  const int64_t intervalCounts = intervalMs * frequency / kMsPerSecond;
+  const int64_t periodsToNearest = (intervalCounts + refreshPeriod / 2 - untilBlank) / refreshPeriod;
+  const int64_t untilNearest = untilBlank + periodsToNearest * refreshPeriod;
+  const int64_t delay = std::max<int64_t>(untilNearest * kMsPerSecond / frequency + kAfterBlankMs, 1);
+  const int64_t longest = int64_t{intervalMs} * 3 / 2;
+  return static_cast<int>(std::min(delay, longest));
 }
 
 void TQuickTimer::SetEnabled(bool enabled) {

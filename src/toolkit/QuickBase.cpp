@@ -168,6 +168,10 @@ template <class TBase>
 void TQuickWindow<TBase>::CreateWnd() {
   TBase::CreateWnd();
   UpdateWindowStyle();
+  // Its host paints a composed window only once the window exists, and it may have been placed before that.
+  if (FindCompositionHost(this) == this) return;
+  InvalidatePaintList(this);
+  if (this->Visible()) InvalidateOutsideRect(this);
 }
 
 template <class TBase>

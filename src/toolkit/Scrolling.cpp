@@ -16,12 +16,33 @@ bool Scrolls(const TControl* child) {
   return !flagged || !flagged->NoScroll();
 }
 
-/// The box around what the parent's paint list shows of a rectangle of a composed control.
-TRect VisibleBox(TWinControl* control, TWinControl* host, const TRect& rect) {
+/// Whether something that its host paints after a composed control reaches into a rectangle of it: the pixels there
+/// are not the control's own to move.
+bool IsPaintedOver(const TWinControl* control, const TWinControl* host, TRect rect) {
+  for (const TWinControl* child = control; child != host; child = child->Parent()) {
+    rect = RectMoved(rect, child->BoundsRect().TopLeft());
+    const TQuickPaintList* list = GetQuickCanvas(child->Parent())->PaintList();
+    if (!list) return true;
+    for (int index = 0; index < list->Count(); ++index) {
+      const TPaintEntry& entry = *list->GetItem(index);
+      if (entry.Control == child) break;
+      if (RectsOverlap(entry.Bounds, rect)) return true;
+    }
+  }
+  return false;
+}
+
+/// The box around what the parent's paint list shows of a rectangle of a composed control; `movable` says whether
+/// the pixels in it are the control's alone, so that scrolling may move them.
+TRect VisibleBox(TWinControl* control, TWinControl* host, const TRect& rect, bool& movable) {
+  movable = true;
   if (host == control || !PaintListUsable(host)) return rect;
   const TPoint origin = control->BoundsRect().TopLeft();
   const TQuickPaintList& list = GetQuickCanvas(control->Parent())->GetPaintList();
-  return RectMoved(list.ClipToEntry(control, RectMoved(rect, origin)).Bounds, -origin);
+  const TVisiblePart part = list.ClipToEntry(control, RectMoved(rect, origin));
+  const TRect box = RectMoved(part.Bounds, -origin);
+  movable = part && !part.Region && !IsPaintedOver(control, host, box);
+  return box;
 }
 
 void ScrollKeepingUpdateRegion(HWND window, const TRect& rect, int dx, int dy) {
@@ -80,10 +101,11 @@ void ScrollControlRect(TWinControl* control, TRect rect, int dx, int dy, TScroll
   if ((dx == 0 && dy == 0) || IsNotShowing(control)) return;
   TPoint offset;
   TWinControl* host = FindCompositionHost(control, offset);
-  if (!flags.Has(sfNoClip)) rect = VisibleBox(control, host, rect);
+  bool movable = true;
+  if (!flags.Has(sfNoClip)) rect = VisibleBox(control, host, rect, movable);
   if (rect.IsEmpty()) return;
 
-  if (flags.Has(sfInvalidate)) return InvalidateWinControlRect(control, rect);
+  if (flags.Has(sfInvalidate) || !movable) return InvalidateWinControlRect(control, rect);
   const TRect inHost = RectMoved(rect, offset);
   if (flags.Has(sfKeepUpdateRegion)) return ScrollKeepingUpdateRegion(host->WindowHandle(), inHost, dx, dy);
   const RECT box = ToRECT(inHost);

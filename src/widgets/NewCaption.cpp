@@ -61,6 +61,10 @@ void TNewCaption::SetStyle(TNewCaptionStyle style) {
   Invalidate();
 }
 
+void TNewCaption::SetOptions(TNewCaptionOptions options) {
+  if (std::exchange(FOptions, options) != options) Invalidate();
+}
+
 void TNewCaption::Recolor(TColor& field, TColor color) {
   field = color;
   ApplyColors();
@@ -146,10 +150,9 @@ void TNewCaption::DragOwner(TPoint pointer) {
   auto* const form = OwnerAs<TForm>();
   if (!form || form->WindowState() != wsNormal) return;
   const TPoint travel = pointer - FPressPoint;
-  if (!FMoving) {
-    FMoving = std::max(std::abs(travel.X), std::abs(travel.Y)) >= TrueTwoPixels();
-    return;
-  }
+  // The move that passes the threshold already takes the form along.
+  FMoving = FMoving || std::max(std::abs(travel.X), std::abs(travel.Y)) >= TrueTwoPixels();
+  if (!FMoving) return;
   TPoint topLeft = form->BoundsRect().TopLeft() + travel;
   if (auto* framed = OwnerAs<TCustomWPForm>()) framed->SnapFormPosition(topLeft);
   form->SetBounds(topLeft.X, topLeft.Y, form->Width(), form->Height());

@@ -29,7 +29,7 @@ class TNewCaption : public TQuickCustomControl, public TCaptionBar {
   /// With `CS_Sober` both background colours become that of a toolkit form.
   void SetStyle(TNewCaptionStyle style);
   TNewCaptionOptions Options() const { return FOptions; }
-  void SetOptions(TNewCaptionOptions options) { FOptions = options; }
+  void SetOptions(TNewCaptionOptions options);
   /// Whether dragging the bar moves the form.
   bool EasyMove() const { return FEasyMove; }
   void SetEasyMove(bool on) { FEasyMove = on; }

@@ -4,6 +4,7 @@
 
 #include "classlib/Application.h"
 #include "classlib/ScopeExit.h"
+#include "support/MathTools.h"
 #include "toolkit/TouchTools.h"
 #include "widgets/NameEdit.h"
 
@@ -24,8 +25,6 @@ std::wstring DoubleAmpersands(std::wstring_view text) {
   for (const wchar_t character : text) doubled.append(character == L'&' ? 2 : 1, character);
   return doubled;
 }
-
-int Wrapped(int position, int count) { return (position + count) % count; }
 
 }  // namespace
 
@@ -188,7 +187,7 @@ void TQuickCombo::MouseDown(TMouseButton button, TShiftState shift, int x, int y
   OnMouseDown(this, button, shift, x, y);
   if (!alive) return;
   if (!steps) return resets ? ResetByMouse(shift) : OpenMenu();
-  if (Max() >= 0) SetValueEx(Wrapped(FValue + (button == mbX1 ? 1 : -1), Max() + 1), true);
+  if (Max() >= 0) SetValueEx(WrapIndex(FValue + (button == mbX1 ? 1 : -1), Max() + 1), true);
 }
 
 void TQuickCombo::ResetByMouse(TShiftState shift) {
@@ -210,7 +209,7 @@ bool TQuickCombo::DoMouseWheel(TShiftState shift, int delta, TPoint screenPos) {
   if (GetCapture() || TCustomQuickBtn::DoMouseWheel(shift, delta, screenPos) || !alive) return true;
   if (Max() < 0) return false;
   const int step = (delta < 0) - (delta > 0);
-  SetValueEx(SortedPosToValue(Wrapped(ValueToSortedPos(FValue) + step, Max() + 1)), true);
+  SetValueEx(SortedPosToValue(WrapIndex(ValueToSortedPos(FValue) + step, Max() + 1)), true);
   if (alive) RefreshHot();
   return true;
 }

@@ -217,6 +217,8 @@ class TQuickCustomMemo : public TVectorPanel {
   int FMarginY = 1;
 
   TMemoLayout FLayout;
+  /// Wrapped text at the other of the two widths that it may take, beside the scroller or not.
+  TMemoLayout FSpareLayout;
   /// Where the layout's left edge lies in the content; its top is at the margin.
   int FLayoutLeft = 0;
   TTextFlags FTextFlags = tfNone;

@@ -79,6 +79,10 @@ using TScrollMoveFlags = TSet<TScrollMoveFlag>;
 /// The arrows' values are their tags.
 enum TScrollerPartKind : int8_t { spKnob = -2, spTrack, spLeftArrow, spRightArrow, spUpArrow, spDownArrow };
 
+/// The glide and the fling of the scrollers that the panel and the menu windows build in, in milliseconds.
+inline constexpr int kBuiltInSmoothingMs = 350;
+inline constexpr int kBuiltInInertiaMs = 1500;
+
 using TSetKnobWidth = TEvent<void(TObject* sender, int& knobWidth)>;
 /// The canvas is that of the part, and `rect` its local rectangle.
 using TOnPaintEvent = TEvent<void(TObject* sender, TQuickControlCanvasEx& canvas, const TRect& rect,

@@ -1,5 +1,7 @@
 #include "classlib/ColorDialog.h"
 
+#include "classlib/Colors.h"
+
 #include <gtest/gtest.h>
 
 namespace evo {
@@ -26,6 +28,9 @@ TEST(ColorDialog, AnswersWhatTheUserChose) {
   ButtonToPress = IDOK;
   EXPECT_TRUE(dialog.Execute());
   EXPECT_EQ(dialog.Color, 0x336699u);
+  dialog.Color = clWindow;
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.Color, GetSysColor(COLOR_WINDOW)) << "A system colour is offered as what it stands for.";
   KillTimer(nullptr, timer);
 }
 

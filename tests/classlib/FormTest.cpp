@@ -157,5 +157,28 @@ TEST(Screen, PicksTheMonitorThatHoldsMostOrIsNearest) {
   EXPECT_EQ(Screen().MonitorFromRect({-60, 0, 40, 100}).BoundsRect, kSide);
 }
 
+TEST_F(Forms, AFormThatAsksForTheMiddleIsCentredInTheWorkAreaWhenShown) {
+  Form->SetPosition(poScreenCenter);
+  Form->Show();
+  const TRect area = Screen().WorkAreaRect();
+  EXPECT_EQ(Form->BoundsRect(),
+            Bounds(area.Left + (area.Width() - 200) / 2, area.Top + (area.Height() - 100) / 2, 200, 100));
+  Form->Hide();
+}
+
+TEST_F(Forms, OnlyAHiddenEnabledFormOfItsOwnIsShownModally) {
+  const std::function<void()> unfit[] = {
+      [&] { Form->Show(); },
+      [&] { Form->SetEnabled(false); },
+      [&] { Host.Embed(*Form); },
+  };
+  for (const auto& spoil : unfit) {
+    Form = MakeForm(Bounds(300, 300, 200, 100));
+    spoil();
+    EXPECT_THROW(Form->ShowModal(), EInvalidOperation);
+    EXPECT_EQ(Application().ModalLevel(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace evo

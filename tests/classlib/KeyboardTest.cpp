@@ -121,5 +121,25 @@ TEST_F(Keyboard, AKeyHandlerMayDestroyTheForm) {
   EXPECT_TRUE(Host.Received(WM_KEYDOWN).empty());
 }
 
+TEST_F(Keyboard, ArrowsStepThroughTheTabStopsOfOneParentUnlessTheControlWantsThem) {
+  TWindowProbe* const second = AddField(Panel);
+  second->SetLeft(30);
+  std::wstring typed;
+  auto type = [&](TObject*, wchar_t& key) { typed += key; };
+  First->OnKeyPress = Nested->OnKeyPress = second->OnKeyPress = Last->OnKeyPress = type;
+  First->SetFocus();
+  const std::pair<int, TWinControl*> steps[] = {
+      {VK_RIGHT, Nested}, {VK_DOWN, second}, {VK_RIGHT, Nested}, {VK_UP, second}, {VK_LEFT, Nested},
+  };
+  for (const auto& [key, expected] : steps) {
+    TypeKey(key);
+    EXPECT_EQ(Screen().ActiveControl(), expected) << key;
+  }
+  Nested->DialogCode = DLGC_WANTARROWS;
+  TypeKey(VK_DOWN);
+  EXPECT_EQ(Screen().ActiveControl(), Nested);
+  EXPECT_EQ(typed, L"");
+}
+
 }  // namespace
 }  // namespace evo

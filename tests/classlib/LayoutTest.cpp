@@ -129,6 +129,19 @@ class TDescribedForm : public TForm {
   }
 };
 
+TEST_P(Layout, ControlsOnTheTopOrTheBottomStackFromTheNearestOutward) {
+  Form->DisableAlign();
+  auto* lowerTop = AddAligned(alTop, Bounds(0, 100, 5, 10));
+  auto* upperTop = AddAligned(alTop, Bounds(0, 50, 5, 20));
+  auto* upperBottom = AddAligned(alBottom, Bounds(0, 0, 5, 30));
+  auto* lowerBottom = AddAligned(alBottom, Bounds(0, 500, 5, 40));
+  Form->EnableAlign();
+  EXPECT_EQ(upperTop->BoundsRect(), (TRect{0, 0, 400, 20}));
+  EXPECT_EQ(lowerTop->BoundsRect(), (TRect{0, 20, 400, 30}));
+  EXPECT_EQ(lowerBottom->BoundsRect(), (TRect{0, 260, 400, 300}));
+  EXPECT_EQ(upperBottom->BoundsRect(), (TRect{0, 230, 400, 260}));
+}
+
 TEST(Description, AnchorsHoldForTheSizesDescribedInWhateverOrder) {
   const auto form = CreateOwned<TDescribedForm>();
   EXPECT_FALSE(form->HandleAllocated());

@@ -264,5 +264,25 @@ TEST_F(Mouse, AGestureGoesToTheFirstControlThatAsksForIt) {
   EXPECT_EQ(Panel->Perform(WM_TABLET_QUERYSYSTEMGESTURESTATUS, 0, PointToLParam(spot)), 0x188319);
 }
 
+TEST_F(Mouse, TheOtherButtonsDoubleClickOnlyWithTheStyle) {
+  MoveMouse(CenterOf(*Button));
+  Button->TakeLog();
+  for (const TMouseButton button : {mbRight, mbMiddle}) {
+    const std::string press = "down" + std::to_string(button), release = "up" + std::to_string(button);
+    SCOPED_TRACE(press);
+    Button->ControlStyle().Include(csDoubleClicks);
+    DoubleClickAt(CenterOf(*Button), button);
+    EXPECT_EQ(Button->TakeLog(), press + " " + release + " " + press + " " + release);
+    EXPECT_EQ(Button->LastShift, TShiftState{}) << "The release is no double click.";
+    Button->Perform(button == mbRight ? WM_RBUTTONDBLCLK : WM_MBUTTONDBLCLK, 0, 0);
+    EXPECT_EQ(Button->LastShift, TShiftState{ssDouble});
+
+    Button->ControlStyle().Exclude(csDoubleClicks);
+    Button->Perform(button == mbRight ? WM_RBUTTONDBLCLK : WM_MBUTTONDBLCLK, 0, 0);
+    EXPECT_EQ(Button->LastShift, TShiftState{});
+    EXPECT_EQ(Button->TakeLog(), press + " " + press);
+  }
+}
+
 }  // namespace
 }  // namespace evo

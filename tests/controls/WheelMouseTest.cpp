@@ -1,5 +1,8 @@
+#include <numbers>
+
 #include "classlib/Menus.h"
 #include "controls/CommonQuickControls/InfiniteDrag.h"
+#include "controls/CommonQuickControls/VectorSlider.h"
 #include "support/AutoRepeat.h"
 #include "tests/controls/WheelTest.h"
 #include "toolkit/QuickCursors.h"
@@ -12,7 +15,8 @@ bool IsCursorHidden() {
   return ShowCursor(FALSE) < 0;
 }
 
-/// The knob is set up like the editor's Tension knob: 32 values a pixel, and a pause in the middle.
+/// The knob is set up like the editor's Tension knob: a full circle from straight down, 32 values a pixel, and a pause
+/// in the middle.
 class WheelMouse : public TWheelTest<> {
  protected:
   WheelMouse() {
@@ -21,6 +25,17 @@ class WheelMouse : public TWheelTest<> {
     FWheel->SetMoveSpeed(512);
     FWheel->SetFXWhen(FX_OnOver);
     AddOptions({wwCentered, wwPause, wwSmoothing, wwTweakSmoothing});
+    FWheel->SetVectorOptions({vwPointerOnCap, vwAutoRailColor});
+    FWheel->SetHotSideX(2);
+    FWheel->SetHotSideY(2);
+    FWheel->SetRulerSteps(0, 0);
+    FWheel->SetStartAngle(float(1.5 * std::numbers::pi));
+    FWheel->SetEndAngle(FWheel->StartAngle());
+    FWheel->SetPauseStepStyle(VWPS_Ruler);
+    FWheel->SetRailStyle(VWR_FlatGauge);
+    FWheel->SetGearSize(0.85f);
+    FWheel->SetCapShadowSize(0.4f);
+    FWheel->SetDentSize(0.08f);
   }
 
   void Press(TMouseButton button = mbLeft) {
@@ -87,6 +102,7 @@ TEST_F(WheelMouse, ALostCaptureEndsTheDrag) {
   DragUp(4);
   SetCapture(FHost.Handle());
   EXPECT_EQ(CursorPos(), FCentre);
+  EXPECT_EQ(FReleases, 1);
   ExpectIdle();
   ReleaseCapture();
   EXPECT_EQ(DragUp(4), -192);
@@ -187,6 +203,7 @@ TEST_F(WheelMouse, ASmallRangeWaitsLongerBeforeItRepeats) {
 
 TEST_F(WheelMouse, AnIncrementZoneShowsItsCursorAndRepeatsWhileHeld) {
   AddOptions({wwIncMode});
+  FWheel->SetHotSideY(0);
   FWheel->SetCursor(crHandPoint);
   for (const auto& [y, cursor] : {std::pair(4, crStepUp), {5, crHandPoint}, {35, crHandPoint}, {36, crStepDown}}) {
     MoveMouse(FWheel->ClientToScreen({20, y}));
@@ -252,6 +269,69 @@ TEST_F(WheelMouse, APressWhoseHandlerTakesTheCaptureStartsNothing) {
   ExpectIdle();
   ReleaseMouse();
   ReleaseCapture();
+}
+
+// Such a wheel is not to be clicked on the screen, so the gestures are handed to it as the form would.
+TEST_F(WheelMouse, OneWithoutRoomOrRangeTakesEveryGestureAndComesToRest) {
+  const auto gestures = [&](TCustomWheel& wheel) {
+    const auto drag = [&](TMouseButton button, TShiftState shift) {
+      SetCursorPos(FCentre.X, FCentre.Y);
+      wheel.MouseDown(button, shift, 0, 0);
+      for (const int dy : {-7, 30, -300}) {
+        SetCursorPos(FCentre.X, FCentre.Y + dy);
+        wheel.MouseMove(shift, 0, dy);
+      }
+      for (int tick = 0; tick < 3 && AutoRepeatTimer() && AutoRepeatTimer()->Enabled(); ++tick) {
+        AutoRepeatTimer()->OnTimer(nullptr);
+      }
+      wheel.MouseUp(button, shift, 0, 0);
+    };
+    for (const TMouseButton button : {mbLeft, mbRight, mbX1, mbX2}) drag(button, {});
+    drag(mbLeft, {ssShift});
+    drag(mbLeft, {ssCtrl});
+    drag(mbLeft, {ssPen});
+    for (const TShiftState shift : {TShiftState{}, TShiftState{ssAlt}}) wheel.DoMouseWheel(shift, -120, FCentre);
+  };
+  const auto slider = [&](TTrackBarOrientation orientation) {
+    auto* made = Add<TVectorSlider>({});
+    made->SetOrientation(orientation);
+    made->SetPauseStepStyle(VSPS_HorseShoe);
+    return made;
+  };
+  const std::pair<const char*, std::function<TCustomWheel*()>> kinds[] = {
+      {"knob", [&] { return Add<TVectorWheel>({}); }},
+      {"vertical slider", [&] { return slider(trVertical); }},
+      {"horizontal slider", [&] { return slider(trHorizontal); }},
+  };
+  const TWheelOptions busiest{wwAutoSize,  wwEndless,        wwRulerPauses_Small, wwIncMode,         wwSliderIncMode,
+                              wwSmoothing, wwTweakSmoothing, wwDelayedChange,     wwInvalidateHandle};
+  FWheel->Free();
+  for (const TWheelOptions options : {TWheelOptions{}, busiest}) {
+    for (const int size : {0, 1, 21}) {
+      for (const int max : {10, 9, -3}) {
+        for (const auto& [kind, make] : kinds) {
+          SCOPED_TRACE(testing::Message() << kind << " of " << size << " pixels, 10 to " << max);
+          const TWatch<TCustomWheel> wheel(make());
+          wheel->SetOptions(options);
+          wheel->SetBounds(60, 60, size, size);
+          wheel->SetMin(10);
+          wheel->SetMax(max);
+          wheel->SetDefaultValue(4);
+          wheel->SetValue(4);
+          gestures(*wheel);
+          EXPECT_EQ(wheel->Value(), max);
+          EXPECT_FALSE(wheel->Pressed());
+          EXPECT_FALSE(InfiniteDragState.IsActive());
+          EXPECT_FALSE(IsCursorHidden());
+          EXPECT_LT(FClock.StepUntilIdle(), 100);
+          EXPECT_TRUE(PumpSinglyUntil([] { return !AutoRepeatTimer() || !AutoRepeatTimer()->Enabled(); }));
+          EXPECT_EQ(FClock.CallbackCount(), 0);
+          EXPECT_EQ(wheel->Position(), 0);
+          wheel->Free();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(WheelMouse, AHandlerMayDestroyTheWheelInTheMiddleOfAnyGesture) {

@@ -154,6 +154,32 @@ TEST_F(SynthForm, NothingOverlapsOrIsCutOffAtAnySize) {
   }
 }
 
+TEST_F(SynthForm, TheCurveSpansTheDisplayAtAnySize) {
+  // A flat curve, away from the lines of the grid.
+  constexpr double kLevel = 0.375;
+  Automate(tgVelocity, seMultiply, 0);
+  Automate(tgVelocity, seOffset, Round(kLevel * kParamOne));
+  for (const TSize size : {TSize{450, 383}, {1100, 900}, {566, 481}}) {
+    SCOPED_TRACE(testing::Message() << size.Width << " x " << size.Height);
+    Resize(size.Width, size.Height);
+    Settle();
+    const TQuickPaintBox& display = *Editor().LiveDisplayPanel;
+    const int margin = display.Metrics().IntScale;
+    const int row = Round((display.Height() - 2 * margin) - kLevel * (display.Height() - 4 * margin));
+    const TPngImage picture = SnapshotOf(*FPlug);
+    const auto curveAt = [&](int x) {
+      for (int y = row - 2; y <= row + 2; ++y) {
+        const TPoint place = ConvertControlPoint(&Editor(), &display, {x, y});
+        if ((picture.Pixels.at(size_t(place.Y) * picture.Width + place.X) & 0xFF) > 0xB0) return true;
+      }
+      return false;
+    };
+    for (int x = margin; x < display.Width() - 2 * margin; ++x) ASSERT_TRUE(curveAt(x)) << x;
+    EXPECT_FALSE(curveAt(margin - 1));
+    EXPECT_FALSE(curveAt(display.Width() - 2 * margin));
+  }
+}
+
 TEST_F(SynthForm, SurvivesWildValuesAndAnySizeInMidGlide) {
   const std::vector<TPixel> untouched = Picture();
   const std::vector<uint8_t> state = SaveStateOf(*FPlug);

@@ -241,6 +241,44 @@ TEST_F(Editor, NotesAppearAndFadeAndThenNothingIsRepainted) {
   EXPECT_TRUE(PumpUntil([&] { return Screen(*Plug) == empty; }));
 }
 
+TEST_F(Editor, NotesFadeAtThePersistenceThatIsSet) {
+  // An ended note takes two frames to fade at the least persistence, and some five hundred at the most.
+  constexpr int kFewFrames = 10;
+  constexpr int kManyFrames = 60;
+  // Two of these drags cover the knob's whole travel. Shift passes its default without stopping.
+  constexpr int kHalfTravel = 300;
+  const auto setPersistence = [&](int direction) {
+    {
+      const THeldKey shift(VK_SHIFT);
+      for (int drag = 0; drag < 2; ++drag) {
+        DragMouse(At(kPersistence), At(kPersistence) + TPoint{0, direction * kHalfTravel});
+      }
+    }
+    MoveMouse(At(kPanel + TPoint{3, 3}));
+    EXPECT_TRUE(AwaitRest());
+    return Screen(*Plug);
+  };
+  const auto playNote = [&](const std::vector<TPixel>& empty) {
+    THostVoice& voice = Host.StartNote({});
+    EXPECT_TRUE(PumpUntil([&] { return Screen(*Plug) != empty; }));
+    Host.KillNote(voice);
+  };
+
+  const std::vector<TPixel> briefly = setPersistence(+1);
+  playNote(briefly);
+  {
+    const TPaintCounter paints;
+    EXPECT_TRUE(PumpUntil([&] { return Screen(*Plug) == briefly; }));
+    EXPECT_LE(paints.Count, kFewFrames);
+  }
+
+  const std::vector<TPixel> lastingly = setPersistence(-1);
+  playNote(lastingly);
+  const TPaintCounter paints;
+  EXPECT_TRUE(PumpUntil([&] { return paints.Count >= kManyFrames; }));
+  EXPECT_NE(Screen(*Plug), lastingly);
+}
+
 TEST_F(Editor, TheSnapshotIsWhatTheScreenShowsAlsoOnceTheEditorIsClosed) {
   ClickAt(At(kTabs[tgPan]));
   MoveMouse(At(kDisplay));

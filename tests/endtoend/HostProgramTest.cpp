@@ -16,6 +16,57 @@ constexpr wchar_t kHostFileName[] = L"EventShaperHost.exe";
 constexpr wchar_t kDspFileName[] = L"dspcore_v2_x64.dll";
 constexpr wchar_t kFontCacheFileName[] = L"SharedFontCache_x64.dll";
 
+constexpr wchar_t kSharedSettings[] = L"Software\\Halvorn";
+constexpr wchar_t kGuiSettings[] = L"Software\\Halvorn\\Shared\\General";
+
+/// A shared GUI setting of the user's own, for the length of a scope.
+class TUserSetting {
+ public:
+  TUserSetting(const wchar_t* name, const std::wstring& text) : FName(name) {
+    HKEY existing = nullptr;
+    FIsFirst = RegOpenKeyExW(HKEY_CURRENT_USER, kSharedSettings, 0, KEY_READ, &existing) != ERROR_SUCCESS;
+    if (existing) RegCloseKey(existing);
+    RegSetKeyValueW(HKEY_CURRENT_USER, kGuiSettings, name, REG_SZ, text.c_str(),
+                    DWORD((text.size() + 1) * sizeof(wchar_t)));
+  }
+  TUserSetting(const TUserSetting&) = delete;
+  TUserSetting& operator=(const TUserSetting&) = delete;
+  ~TUserSetting() {
+    if (FIsFirst) {
+      RegDeleteTreeW(HKEY_CURRENT_USER, kSharedSettings);
+    } else {
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kGuiSettings, FName);
+    }
+  }
+
+  std::wstring Text() const {
+    wchar_t text[64]{};
+    DWORD size = sizeof text;
+    RegGetValueW(HKEY_CURRENT_USER, kGuiSettings, FName, RRF_RT_REG_SZ, nullptr, text, &size);
+    return text;
+  }
+
+ private:
+  const wchar_t* FName;
+  /// Then no shared setting was there before.
+  bool FIsFirst = false;
+};
+
+/// The keys right under the current user's "Software".
+std::vector<std::wstring> SoftwareKeys() {
+  std::vector<std::wstring> keys;
+  HKEY software = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &software) != ERROR_SUCCESS) return keys;
+  wchar_t name[256];
+  for (DWORD index = 0, size = std::size(name);
+       RegEnumKeyExW(software, index, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+       ++index, size = std::size(name)) {
+    keys.emplace_back(name);
+  }
+  RegCloseKey(software);
+  return keys;
+}
+
 /// Gives each test an empty working folder.
 class HostProgram : public testing::Test {
  protected:
@@ -101,14 +152,24 @@ TEST_F(HostProgram, KeepsWhatIsEditedInItsResizableWindow) {
 }
 
 TEST_F(HostProgram, TakesScreenshotsAtAnyScaleAndLeavesTheSettingsAlone) {
-  for (const auto& [option, size] : {std::pair{L" --ppi 144", TSize{849, 722}}, {L"", {566, 481}}}) {
-    ExpectRaisedVelocities(Start(std::wstring(L"--notes 2 --set 2=4096 --screenshot \u00E4.png") + option), 2);
+  const auto screenshotSize = [&](const std::wstring& option) {
+    ExpectRaisedVelocities(Start(L"--notes 2 --set 2=4096 --screenshot \u00E4.png" + option), 2);
     TFileStream file(Folder / L"\u00E4.png", fmOpenRead);
     const TPngImage picture = ReadPng(file);
-    EXPECT_EQ((TSize{picture.Width, picture.Height}), size);
     EXPECT_EQ(picture.Pixels.front(), 0xFF3F484D);
     EXPECT_EQ(picture.Pixels.back(), 0xFF21272B);
-  }
+    return TSize{picture.Width, picture.Height};
+  };
+  EXPECT_EQ(screenshotSize(L""), (TSize{566, 481}));
+
+  const TUserSetting userScale(L"Main PPI", L"120");
+  const std::vector<std::wstring> keys = SoftwareKeys();
+  EXPECT_EQ(screenshotSize(L" --ppi 144"), (TSize{849, 722}));
+  EXPECT_EQ(screenshotSize(L" --ppi 96"), (TSize{566, 481}));
+  EXPECT_EQ(screenshotSize(L""), screenshotSize(L" --ppi 120"));
+  EXPECT_NE(screenshotSize(L""), (TSize{566, 481}));
+  EXPECT_EQ(userScale.Text(), L"120");
+  EXPECT_EQ(SoftwareKeys(), keys);
 }
 
 TEST_F(HostProgram, AFailedSaveLeavesTheOldState) {

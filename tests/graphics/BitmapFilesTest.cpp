@@ -164,5 +164,31 @@ TEST(BitmapFiles, ThroughTheClipboard) {
   EXPECT_THROW(pasted.AssignFromClipboard(), EInvalidGraphic);
 }
 
+TEST(BitmapFiles, ARunLengthImageComposesAsItsExpansionWould) {
+  TMemoryStream stream;
+  stream.WriteValue(BITMAPINFOHEADER{40, 3, 3, 1, 8, BI_RLE8, 10, 0, 0, 2, 0});
+  stream.WriteValue(std::array<TPixel, 2>{0x000000, 0xFFFFFF});
+  stream.WriteValue(std::array<uint8_t, 10>{3, 0, 0, 0, 1, 0, 1, 1, 1, 0});
+  stream.SetPosition(0);
+  TDIB compressed;
+  compressed.ReadData(stream);
+  ASSERT_TRUE(compressed.Image().Compressed());
+  TDIB expanded(3, 3, 8);
+  expanded.SetColors(compressed.ColorTable());
+  compressed.CopyTo(expanded, 0, 0, compressed.GetBounds());
+  ASSERT_FALSE(expanded.Image().Compressed());
+
+  TGridDIB other(32, {{0xFF804020, 0xFF804020, 0xFF804020}, {0, 0, 0}, {0xFF102030, 0xFF102030, 0xFF102030}});
+  const auto compose = [&](const TDIB& a, const TDIB& b) {
+    TDIB dest(3, 3, 32);
+    a.ComposeTo(b, 0, 0, dest, 0, 0, a.GetBounds(), opPlus, 128, 200);
+    return StoredPixels(dest);
+  };
+  const TPixelGrid wanted = compose(expanded, other);
+  EXPECT_EQ(compose(compressed, other), wanted);
+  EXPECT_EQ(compose(other, compressed), compose(other, expanded));
+  EXPECT_NE(wanted, compose(TDIB(3, 3, 8), other));
+}
+
 }  // namespace
 }  // namespace evo

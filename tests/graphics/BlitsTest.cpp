@@ -224,5 +224,23 @@ TEST(BoxBlur, LeavesAFrameAndNeverTheBitmap) {
   EXPECT_EQ(std::ranges::count(memory, kWhite), 12);
 }
 
+TEST(BoxBlur, AnIndexedBitmapIsBlurredInTrueColourAndMappedBack) {
+  TColorTable greys{};
+  for (TPixel level = 0; level < greys.size(); ++level) greys[level] = level * 0x010101;
+  TDIB dib(6, 6, 8);
+  dib.SetColors(greys);
+  dib.FillRect(dib.GetBounds(), 0);
+  dib.PutPixel(2, 2, kWhite);
+  dib.BoxBlur(dib.GetBounds(), {3, 3}, {1, 1});
+
+  const TPixelGrid stored = StoredPixels(dib);
+  const TPixel ninth = stored[2][2];
+  EXPECT_NEAR(int(ninth), 255 / 9, 1);
+  EXPECT_EQ(stored[1][1], ninth);
+  EXPECT_EQ(stored[3][2], ninth);
+  EXPECT_EQ(stored[4][4], 0u);
+  EXPECT_EQ(dib.BitCount(), 8);
+}
+
 }  // namespace
 }  // namespace evo

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/QuickFontPresets.h"
+#include "support/RectTools.h"
 #include "tests/kit/Gallery.h"
 
 namespace evo {
@@ -38,7 +39,8 @@ void AddPlaced(TGallerySheet& sheet, std::wstring caption, std::wstring_view tex
     const TRect rect{10 * scale, 10 * scale, dib.Width() - 10 * scale, dib.Height() - 4 * scale};
     dib.FillRect(rect, kFrame, 256);
     const TRect placed = dib.DrawText(font, text, rect, flags, kLight, kTextAlpha);
-    if (flags & tfLayoutField) dib.FrameRect(placed, 0xFFFFA030, 160, 1);
+    // Drawn around the rectangle, so that the pixels on its edge stay in sight.
+    if (flags & tfLayoutField) dib.FrameRect(RectInflated(placed, 1), 0xFFFFA030, 160, 1);
   });
 }
 

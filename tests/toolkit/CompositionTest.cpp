@@ -73,6 +73,19 @@ TEST_F(Composition, AnOpaqueWindowThatOnlyMovesTakesItsPixelsAlong) {
   EXPECT_EQ(ReadWindowPixels(FForm->Handle()).At(100, 10), 0xFF0000u);
 }
 
+TEST_F(Composition, AWindowPlacedBeforeItExistsShowsWhereItWasPlaced) {
+  auto* narrow = Add<TSwatchPanel>({100, 100, 160, 160});
+  auto* bar = Place<TSwatchPanel>(narrow, {0, 0, 60, 10});
+  bar->SetAlign(alTop);
+  bar->Light = kRed;
+  PumpMessages();
+  // Its new parent aligns it while its window is still to be made.
+  bar->SetParent(FForm.get());
+  PumpMessages();
+  ASSERT_EQ(bar->BoundsRect(), (TRect{0, 0, 200, 10}));
+  EXPECT_EQ(ReadWindowPixels(FForm->Handle()).At(150, 0), 0xFF0000u);
+}
+
 TEST_F(Composition, AHostInsideAHostPaintsItselfUntilItIsComposedAgain) {
   auto* panel = Add<TSwatchPanel>({10, 10, 50, 50});
   const auto clipsChildren = [&] { return (GetWindowLongW(panel->Handle(), GWL_STYLE) & WS_CLIPCHILDREN) != 0; };
@@ -188,6 +201,27 @@ TEST_F(Composition, ACopyIsPaintedInChildOrderWithoutTheList) {
   EXPECT_EQ(bitmap.GetPixel(20, 20), kRed);
 }
 
+TEST_F(Composition, WhatIsPaintedOverAScrolledControlStaysPut) {
+  auto* box = Add<TSwatchPanel>({20, 20, 120, 120});
+  Place<TSwatch>(box, {0, 0, 100, 300});
+  // One opaque, which leaves a visible part that is no rectangle; one translucent, which hides nothing.
+  TControl* const covers[] = {Add<TSwatchPanel>({100, 100, 160, 160}), Add<TSwatchPanel>({0, 0, 30, 30})};
+  SetPaintAlpha(covers[1], 128);
+  for (TControl* cover : covers) {
+    box->BringToFront();
+    cover->BringToFront();
+    PumpMessages();
+    for (const TScrollFlags flags : {TScrollFlags{sfKeepUpdateRegion}, {}}) {
+      ScrollControlRect(box, GetLocalRect(box), 0, -7, flags);
+      ScrollChildren(box, 0, -7);
+      PumpMessages();
+      const TWindowPixels scrolled = ReadWindowPixels(FForm->Handle());
+      FForm->Repaint();
+      EXPECT_TRUE(scrolled == ReadWindowPixels(FForm->Handle())) << flags.Bits();
+    }
+  }
+}
+
 TEST_F(Composition, ScrollingMovesThePixelsAndPaintsOnlyTheGap) {
   auto* box = Add<TSwatchPanel>({20, 20, 120, 120});
   auto* content = Place<TSwatch>(box, {0, 0, 100, 300});
@@ -220,6 +254,25 @@ TEST_F(Composition, ScrollingMovesThePixelsAndPaintsOnlyTheGap) {
     EXPECT_TRUE(showsAFreshPaint()) << flags.Bits();
   }
   EXPECT_EQ(std::tuple(content->Top(), inner->Top(), pinned->Top()), std::tuple(-28, 22, 0));
+}
+
+TEST_F(Composition, AHostAlignUpdateDefersTheLayoutAndTheListUntilItEnds) {
+  auto* panel = Add<TSwatchPanel>({0, 0, 100, 100});
+  auto* bar = Place<TSwatch>(panel, {0, 50, 10, 60});
+  ASSERT_TRUE(PaintListUsable(FForm.get()));
+
+  BeginHostAlignUpdate(panel);
+  bar->SetAlign(alTop);
+  EXPECT_EQ(bar->Top(), 50);
+  EXPECT_FALSE(PaintListUsable(FForm.get()));
+  EndHostAlignUpdate(panel);
+
+  EXPECT_EQ(bar->BoundsRect(), (TRect{0, 0, 100, 10}));
+  EXPECT_TRUE(PaintListUsable(FForm.get()));
+  bar->Light = kRed;
+  bar->Invalidate();
+  PumpMessages();
+  EXPECT_EQ(ReadWindowPixels(FForm->Handle()).At(0, 0), 0xFF0000u);
 }
 
 }  // namespace

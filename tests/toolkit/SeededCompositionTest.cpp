@@ -1,10 +1,12 @@
-// Whatever happens to a tree of controls, its window shows what a fresh rendering shows, and that is what painting
-// every control in full, from the bottom up, would give.
+// Whatever happens to a tree of controls, its windows show what fresh renderings show, and that is what painting
+// every control in full, from the bottom up, would give; a control that asks to be painted again has the window wait
+// for the part of it that shows, and for no more.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 
 #include "classlib/ScopeExit.h"
@@ -52,30 +54,102 @@ void TagWithLook(TControl* control) {
   control->SetTag(reinterpret_cast<intptr_t>(dynamic_cast<TSwatchLook*>(control)));
 }
 
+/// A window that paints itself and what is composed in it. To the window it lies in it is foreign.
+bool PaintsItself(const TControl* control, const TControl* painter) {
+  return control != painter && control->AsWinControl() && IsCompositionHost(control->AsWinControl());
+}
+
 /// The colour that the control and its children leave at one of its points, worked out without any list or region.
-TPixel ExpectedPixel(const TControl* control, TPoint point, TPixel under) {
+/// `painter` is the window that does the painting.
+TPixel ExpectedPixel(const TControl* control, TPoint point, TPixel under, const TControl* painter) {
   const auto* look = LookOf(control);
-  if (!look || !control->Visible() || !PointInRect(control->GetRect_Outside(), point)) return under;
+  if (!look || PaintsItself(control, painter) || !control->Visible() ||
+      !PointInRect(control->GetRect_Outside(), point)) {
+    return under;
+  }
   TPixel pixel = look->IsLight(point)                              ? look->Light
                  : control->ControlStyle().Has(csQuickTransparent) ? under
                                                                    : look->Dark();
   if (const TWinControl* parent = control->AsWinControl(); parent && PointInRect(GetLocalRect(parent), point)) {
     for (const TControl* child : parent->GraphicControls()) {
-      pixel = ExpectedPixel(child, point - child->BoundsRect().TopLeft(), pixel);
+      pixel = ExpectedPixel(child, point - child->BoundsRect().TopLeft(), pixel, painter);
     }
     for (const TControl* child : parent->WinControls()) {
-      pixel = ExpectedPixel(child, point - child->BoundsRect().TopLeft(), pixel);
+      pixel = ExpectedPixel(child, point - child->BoundsRect().TopLeft(), pixel, painter);
     }
   }
   return CrossFade(pixel, under, control->PaintAlpha());
 }
 
-const TWinControl* TopWindowAt(const TWinControl* parent, TPoint point) {
-  for (auto child = parent->WinControls().rbegin(); child != parent->WinControls().rend(); ++child) {
-    const TRect bounds = (*child)->BoundsRect();
-    if ((*child)->Visible() && PointInRect(bounds, point)) return TopWindowAt(*child, point - bounds.TopLeft());
+/// Whether a repaint of `target` may show at a point: it paints there, and nothing opaque that is painted after it
+/// covers the point. Its own opacity does not count, since a list entry stands for the place, not for the pixels.
+class TVisibility {
+ public:
+  explicit TVisibility(const TControl* target) : FTarget(target) {}
+
+  bool At(const TControl* painter, TPoint point) {
+    FPainter = painter;
+    FVisible = false;
+    Walk(painter, point);
+    return FVisible;
   }
-  return parent;
+
+ private:
+  static bool HidesWhatIsBeneath(const TControl* control) {
+    return control->ControlStyle().Has(csOpaque) && control->PaintAlpha() >= kOpaquePaintAlpha;
+  }
+
+  bool Contains(const TControl* control) const {
+    for (const TControl* ancestor = FTarget; ancestor; ancestor = ancestor->Parent()) {
+      if (ancestor == control) return true;
+    }
+    return false;
+  }
+
+  void Walk(const TControl* control, TPoint point) {
+    if (!LookOf(control) || PaintsItself(control, FPainter) || !control->Visible() ||
+        !PointInRect(control->GetRect_Outside(), point)) {
+      return;
+    }
+    if (control == FTarget) {
+      FVisible = true;
+    } else if (HidesWhatIsBeneath(control) && PointInRect(GetLocalRect(control), point)) {
+      FVisible = false;
+    }
+    const TWinControl* parent = control->AsWinControl();
+    if (!parent || !PointInRect(GetLocalRect(parent), point)) return;
+    // A translucent window's children hide only what lies inside it, and the target's own children never hide it.
+    const bool keep = control == FTarget || (control->PaintAlpha() < kOpaquePaintAlpha && !Contains(control));
+    const bool before = FVisible;
+    for (const TControl* child : parent->GraphicControls()) Walk(child, point - child->BoundsRect().TopLeft());
+    for (const TControl* child : parent->WinControls()) Walk(child, point - child->BoundsRect().TopLeft());
+    if (keep) FVisible = before;
+  }
+
+  const TControl* FTarget;
+  const TControl* FPainter = nullptr;
+  bool FVisible = false;
+};
+
+/// The innermost window at a point of `window` that paints itself, ours or a foreign one. `point` becomes its own.
+const TWinControl* PainterAt(const TWinControl* window, TPoint& point) {
+  const TWinControl* painter = window;
+  TPoint inPainter = point;
+  while (LookOf(window)) {
+    const auto& children = window->WinControls();
+    const auto top = std::find_if(children.rbegin(), children.rend(), [&](const TWinControl* child) {
+      return child->Visible() && PointInRect(child->BoundsRect(), point);
+    });
+    if (top == children.rend()) break;
+    point = point - (*top)->BoundsRect().TopLeft();
+    window = *top;
+    if (!LookOf(window) || PaintsItself(window, painter)) {
+      painter = window;
+      inPainter = point;
+    }
+  }
+  point = inPainter;
+  return painter;
 }
 
 struct TRun {
@@ -123,8 +197,18 @@ class SeededComposition : public testing::TestWithParam<TRun> {
     return swatch;
   }
 
+  /// Opaque, since a window of its own cannot be seen through.
+  TControl* MakeInnerHost() {
+    auto* panel = static_cast<TSwatchPanel*>(MakeSwatch<TSwatchPanel>());
+    panel->SetTransparent(false);
+    SetPaintAlpha(panel, kOpaquePaintAlpha);
+    SetCompositionHost(panel, true);
+    return panel;
+  }
+
   TControl* MakeControl() {
-    const int kind = Below(12);
+    const int kind = Below(13);
+    if (kind == 12) return MakeInnerHost();
     if (kind == 0) return Create<TCustomControl>(nullptr);
     if (kind == 1) return Create<TInnerHost>(nullptr);
     return kind < 6 ? MakeSwatch<TSwatchPanel>() : MakeSwatch<TSwatch>();
@@ -144,7 +228,7 @@ class SeededComposition : public testing::TestWithParam<TRun> {
   const char* ChangeSomething() {
     TControl* control = AnyControl();
     TSwatchLook* look = control ? LookOf(control) : nullptr;
-    switch (control ? Below(12) : 0) {
+    switch (control ? Below(15) : 0) {
       case 0:
       case 1: AddControl(); return "add";
       case 2: control->Free(); return "free";
@@ -155,12 +239,25 @@ class SeededComposition : public testing::TestWithParam<TRun> {
       case 7: control->BringToFront(); return "raise";
       case 8: control->SendToBack(); return "lower";
       case 9:
-        if (look) SetPaintAlpha(control, std::array{0, 100, 255, 256, 256}[size_t(Below(5))]);
+        if (look && !PaintsItself(control, FForm.get())) {
+          SetPaintAlpha(control, std::array{0, 100, 255, 256, 256}[size_t(Below(5))]);
+        }
         return "fade";
       case 10:
         if (look) look->Light ^= TPixel(FRandom()) & kColorBits;
         control->Invalidate();
         return "recolour";
+      case 11: control->SetAlign(TAlign(Below(alClient + 1))); return "align";
+      case 12:
+        if (look && !PaintsItself(control, FForm.get())) {
+          SetQuickFlags(control, GetQuickFlags(control) ^ TQuickFlags{qfTransparent});
+        }
+        control->Invalidate();
+        return "see-through";
+      case 13:
+        if (look) SetQuickFlags(control, GetQuickFlags(control) ^ TQuickFlags{qfPaintEachRect});
+        control->Invalidate();
+        return "each rect";
       default:
         if (TWinControl* parent = AnyParent();
             !control->AsWinControl() || !control->AsWinControl()->ContainsControl(parent)) {
@@ -182,18 +279,63 @@ class SeededComposition : public testing::TestWithParam<TRun> {
   testing::AssertionResult ShowsAFreshRendering() {
     PumpMessages();
     const TWindowPixels shown = ReadWindowPixels(FForm->Handle());
-    TDIB fresh(shown.Width, shown.Height);
-    InvalidatePaintList(FForm.get());
-    RenderHostToDIB(FForm.get(), fresh);
+    std::map<const TWinControl*, TDIB> fresh;
+    const auto renderingOf = [&](const TWinControl* painter) -> const TDIB& {
+      const auto [rendering, made] = fresh.try_emplace(painter, painter->Width(), painter->Height());
+      if (made) {
+        InvalidatePaintList(const_cast<TWinControl*>(painter));
+        RenderHostToDIB(const_cast<TWinControl*>(painter), rendering->second);
+      }
+      return rendering->second;
+    };
 
     for (int y = 0; y < shown.Height; ++y) {
       for (int x = 0; x < shown.Width; ++x) {
-        const bool foreign = !LookOf(TopWindowAt(FForm.get(), {x, y}));
-        const TPixel rendered = foreign ? kForeignColor : fresh.GetPixel(x, y) & kColorBits;
-        const TPixel expected = foreign ? kForeignColor : ExpectedPixel(FForm.get(), {x, y}, 0);
+        TPoint point{x, y};
+        const TWinControl* painter = PainterAt(FForm.get(), point);
+        const bool foreign = !LookOf(painter);
+        const TPixel rendered = foreign ? kForeignColor : renderingOf(painter).GetPixel(point.X, point.Y) & kColorBits;
+        const TPixel expected = foreign ? kForeignColor : ExpectedPixel(painter, point, 0, painter);
         if (shown.At(x, y) == rendered && AreNear(rendered, expected)) continue;
         return testing::AssertionFailure() << "at " << x << ", " << y << std::hex << ": shown " << shown.At(x, y)
                                            << ", rendered " << rendered << ", expected " << expected;
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  /// A control of ours asks to be painted again: the form's window waits for exactly the part of it that shows.
+  testing::AssertionResult RepaintsOnlyWhatShows(int pick) {
+    std::erase(FControls, nullptr);
+    if (FControls.empty()) return testing::AssertionSuccess();
+    TControl* control = FControls[size_t(pick) % FControls.size()];
+    TWinControl* host = FindCompositionHost(control->AsWinControl() ? control->AsWinControl() : control->Parent());
+    if (!LookOf(control) || !IsWindowVisible(host->Handle())) return testing::AssertionSuccess();
+
+    control->Invalidate();
+    const TRegion pending = RectRegion();
+    GetUpdateRgn(host->Handle(), pending.get(), FALSE);
+    TPoint origin;
+    for (const TControl* window = host; window != FForm.get(); window = window->Parent()) {
+      origin = origin + window->BoundsRect().TopLeft();
+    }
+    TVisibility visibility(control);
+    for (int y = 0; y < host->Height(); ++y) {
+      for (int x = 0; x < host->Width(); ++x) {
+        // The host's window is not seen beyond its parents, and its painting never reaches into a window that paints
+        // itself, whatever it was asked to paint.
+        TPoint point = origin + TPoint{x, y};
+        if (!PointInRect(GetLocalRect(FForm.get()), point) || PainterAt(FForm.get(), point) != host) continue;
+        const bool shows = visibility.At(host, {x, y});
+        if (bool(PtInRegion(pending.get(), x, y)) == shows) continue;
+        return testing::AssertionFailure()
+               << "at " << x << ", " << y << (shows ? " a visible pixel waits not" : " a hidden pixel waits")
+               << " for the " << (control->AsWinControl() ? "window" : "control") << " at "
+               << testing::PrintToString(control->BoundsRect()) << " in "
+               << (host == FForm.get() ? "the form"
+                   : host == control   ? "itself"
+                                       : "a host")
+               << " of " << testing::PrintToString(host->BoundsRect());
       }
     }
     return testing::AssertionSuccess();
@@ -214,11 +356,13 @@ TEST_P(SeededComposition, TheWindowShowsAFreshRendering) {
     for (int count = 1 + Below(3); count > 0; --count) changes += std::string(", ") + ChangeSomething();
     if (step % 30 == 0) MoveToAnotherHost();
     ASSERT_TRUE(ShowsAFreshRendering()) << "step " << step << changes;
+    ASSERT_TRUE(RepaintsOnlyWhatShows(step * 7)) << "step " << step << changes;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SeededComposition,
-                         testing::Values(TRun{1, 96}, TRun{2, 96}, TRun{11, 96}, TRun{4, 144}, TRun{5, 144}));
+                         testing::Values(TRun{1, 96}, TRun{2, 96}, TRun{11, 96}, TRun{101, 96}, TRun{4, 144},
+                                         TRun{5, 144}));
 
 }  // namespace
 }  // namespace evo

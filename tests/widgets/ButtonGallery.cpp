@@ -52,10 +52,10 @@ void Frame(TCustomQuickBtn& button, TBtnFrameStyle style) {
 }
 
 /// Four discs: grey, orange, dim and white.
-void GiveGlyph(TQuickBtn& button) {
+void GiveGlyph(TQuickBtn& button, TDIBmpDrawMode mode = dmAlphaBlend) {
   TDIBmp strip(64, 16);
   strip.SetILCount(4);
-  strip.SetDrawMode(dmAlphaBlend);
+  strip.SetDrawMode(mode);
   int left = 1;
   for (const TPixel color : {0xFF90A0B0, 0xFFFF9637, 0xFF505860, 0xFFFFFFFF}) {
     strip.FillRoundRect(Bounds(left, 1, 14, 14), 6, color);
@@ -125,7 +125,9 @@ TEST(ButtonGallery, CaptionsAndGlyphs) {
   add(L"Centre glyph", FS_Sober, {tbTextCenterGlyph}, L"gypsy");
   add(L"Down", FS_Sober, {}, L"Play", true);
   add(L"Highlight", FS_Sober, {tbHighlight}, L"Play", true);
-  add(L"Lighten", FS_SoberOutlineColor, {tbLightenCaption}, L"Play");
+  // The caption of a pressed outline button takes on its colour.
+  add(L"Blend down", FS_SoberOutlineColor, {}, L"Play", true);
+  add(L"Lighten down", FS_SoberOutlineColor, {tbLightenCaption}, L"Play", true);
   add(L"Disabled vector", FS_Sober, {tbShowDisabled}, L"Play");
   add(L"Disabled classic", FS_Classic3D, {tbShowDisabled}, L"Play");
   sheet.ExpectAllDistinct();
@@ -185,17 +187,20 @@ TEST(ButtonGallery, GlyphEffects) {
   TManualClock clock;
   THostWindow host;
   TGallerySheet sheet("button-glyph-effects", {44, 24}, 5);
-  for (const TFXType type : {FX_Blend, FX_HRasterBlend}) {
-    sheet.Heading(type == FX_Blend ? L"Cross-fade" : L"Raster sweep");
-    for (int quarters = type == FX_Blend ? 0 : 1; quarters <= 4; ++quarters) {
-      sheet.Add(std::to_wstring(25 * quarters) + L" %", Show([&](TQuickBtn& button) {
-                  GiveGlyph(button);
-                  host.Embed(*button.Parent());
-                  button.SetFXType(type);
-                  button.SetFXAttack(kMaxFXSpeed / 4);
-                  button.SetDown(quarters > 0);
-                  clock.Step(quarters - 1);
-                }));
+  for (const TDIBmpDrawMode mode : {dmAlphaBlend, dmNormal}) {
+    for (const TFXType type : {FX_Blend, FX_HRasterBlend}) {
+      sheet.Heading(std::wstring(type == FX_Blend ? L"Cross-fade" : L"Raster sweep") +
+                    (mode == dmNormal ? L", opaque cells" : L""));
+      for (int quarters = type == FX_Blend ? 0 : 1; quarters <= 4; ++quarters) {
+        sheet.Add(std::to_wstring(25 * quarters) + L" %", Show([&](TQuickBtn& button) {
+                    GiveGlyph(button, mode);
+                    host.Embed(*button.Parent());
+                    button.SetFXType(type);
+                    button.SetFXAttack(kMaxFXSpeed / 4);
+                    button.SetDown(quarters > 0);
+                    clock.Step(quarters - 1);
+                  }));
+      }
     }
   }
   sheet.ExpectAllDistinct();

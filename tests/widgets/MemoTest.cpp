@@ -132,10 +132,17 @@ void ExpectLaidOutAsIfAnew(TQuickCustomMemo& memo) {
 }
 
 TEST_F(MemoTest, RandomEditsAgreeWithAPlainString) {
-  const std::wstring pieces[] = {
-      L"a", L" ", L"\r", L"Wave ", L"\r\r", L"one\r two\r", L"a line that is long enough to wrap "};
-  for (const auto& [options, alignment] :
-       {std::pair<TQuickMemoOptions, TAlignment>{{qmWordBreak}, taLeftJustify}, {{}, taCenter}}) {
+  const std::wstring pieces[] = {L"a",
+                                 L" ",
+                                 L"\r",
+                                 L"Wave ",
+                                 L"\r\r",
+                                 L"one\r two\r",
+                                 L"a line that is long enough to wrap ",
+                                 Repeated(L"a paragraph of many lines ", 50)};
+  for (const auto& [options, alignment] : {std::pair<TQuickMemoOptions, TAlignment>{{qmWordBreak}, taLeftJustify},
+                                           {{qmCharBreak}, taRightJustify},
+                                           {{}, taCenter}}) {
     TKeyedMemo& memo = Make(options);
     memo.SetAlignment(alignment);
     memo.Hide();
@@ -493,6 +500,77 @@ TEST_F(MemoTest, TheContextMenuOffersWhatCanBeDone) {
   EXPECT_EQ(memo.EffectiveAccess(), qmReadOnly);
   EXPECT_EQ(choose('E'), L"Copy;Select all;Edit;Zoom in;Zoom out;");
   EXPECT_TRUE(PumpUntil([&] { return memo.IsEditable() && memo.Focused(); }));
+}
+
+TEST_F(MemoTest, TheContextMenuCommandsAndTheEditMessagesAct) {
+  const auto choose = [&](TKeyedMemo& memo, std::wstring_view caption) {
+    TScript script;
+    script.Then([&] { ClickAt(CenterOf(memo), mbRight); }).When(IsQuickMenuOpen, [&] {
+      for (TMenuItem* item : ActiveQuickMenu()->Items()->Items()) {
+        std::wstring shown = item->Caption();
+        std::erase(shown, L'&');
+        if (shown == caption) item->Click();
+      }
+      TypeKey(VK_ESCAPE);
+    });
+    EXPECT_TRUE(PumpUntil([&] { return script.Finished() && !IsQuickMenuOpen(); }));
+  };
+  const std::function<void(TKeyedMemo&)> commands[] = {
+      [&](TKeyedMemo& memo) { choose(memo, L"Copy"); },
+      [&](TKeyedMemo& memo) { choose(memo, L"Clear"); },
+      [](TKeyedMemo& memo) { memo.Perform(WM_APPCOMMAND, 0, MAKELPARAM(0, APPCOMMAND_COPY)); },
+      [](TKeyedMemo& memo) { memo.Perform(WM_CLEAR); },
+  };
+  const wchar_t* const afterwards[][2] = {{L"text", L"text"}, {L"", L"clip"}, {L"text", L"text"}, {L"", L"clip"}};
+  for (size_t index = 0; index < std::size(commands); ++index) {
+    SCOPED_TRACE(index);
+    ASSERT_TRUE(SetClipboardText(L"clip"));
+    TKeyedMemo& memo = Make({}, L"text");
+    memo.SelectAll();
+    commands[index](memo);
+    EXPECT_EQ(memo.Text(), afterwards[index][0]);
+    EXPECT_EQ(ClipboardText(), afterwards[index][1]);
+  }
+
+  TKeyedMemo& memo = Make({}, L"text");
+  memo.SelectAll();
+  memo.Perform(WM_CLEAR);
+  memo.Perform(WM_UNDO);
+  EXPECT_EQ(memo.Text(), L"text");
+  memo.Perform(WM_APPCOMMAND, 0, MAKELPARAM(0, APPCOMMAND_REDO));
+  EXPECT_EQ(memo.Text(), L"") << "Redo is a second undo.";
+  memo.Perform(WM_APPCOMMAND, 0, MAKELPARAM(0, APPCOMMAND_PASTE));
+  EXPECT_EQ(memo.Text(), L"clip");
+  EXPECT_EQ(memo.Perform(WM_APPCOMMAND, 0, MAKELPARAM(0, APPCOMMAND_BROWSER_BACKWARD)), 0);
+
+  const float height = memo.QuickFont().Height();
+  choose(memo, L"Zoom in");
+  EXPECT_EQ(memo.QuickFont().Height(), height + 1);
+}
+
+TEST_F(MemoTest, UpGoesBackToTheColumnItCameFromAndSelectsWithShift) {
+  TKeyedMemo& memo = Make({}, L"0000\r0\r0000");
+  for (const int key : {VK_DOWN, VK_DOWN, VK_END}) memo.Key(key);
+  ASSERT_EQ(memo.CaretPos(), 11);
+  memo.Key(VK_UP);
+  EXPECT_EQ(memo.CaretPos(), 6);
+  memo.Key(VK_UP);
+  EXPECT_EQ(memo.CaretPos(), 4) << "The column is remembered.";
+  memo.Key(VK_DOWN);
+  memo.Key(VK_DOWN);
+  memo.Key(VK_UP, {ssShift});
+  EXPECT_EQ(memo.CaretPos(), 6);
+  EXPECT_EQ(memo.GetSelRange(), (TTextRange{6, 11}));
+}
+
+TEST_F(MemoTest, BecomingASingleLineNormalisesTheTextAndWhatUndoBringsBack) {
+  TKeyedMemo& memo = Make({}, L"a\rb");
+  for (const int key : {VK_DOWN, VK_END}) memo.Key(key);
+  memo.TypeChar(L'c');
+  memo.SetOptions({qmSingleLine});
+  EXPECT_EQ(memo.Text(), L"a bc");
+  memo.Undo();
+  EXPECT_EQ(memo.Text(), L"a b");
 }
 
 }  // namespace

@@ -276,6 +276,19 @@ TEST_F(MenuMouse, TheWheelStepsTheHighlightAndTakesThePointerAlong) {
 
 using MenuPlacement = TMenuTest;
 
+TEST_F(MenuMouse, TheMiddleAndSideButtonsOutsideCloseItAndArePassedOn) {
+  Add(L"Item");
+  const std::pair<TMouseButton, UINT> presses[] = {{mbMiddle, WM_MBUTTONDOWN}, {mbX1, WM_XBUTTONDOWN}};
+  for (const auto& [button, message] : presses) {
+    const size_t before = FHost.Received(message).size();
+    FScript.Then([button = button] { ClickAt(kOnHost, button); });
+    Run();
+    EXPECT_FALSE(IsQuickMenuOpen());
+    EXPECT_EQ(FHost.Received(message).size() - before, 1u) << int(button);
+  }
+  EXPECT_TRUE(FClicks.empty());
+}
+
 TEST_F(MenuPlacement, TheRootWindowIsAlignedAndKeptOnTheScreen) {
   Add(L"Item");
   TRect bounds;

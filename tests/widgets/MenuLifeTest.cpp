@@ -119,6 +119,14 @@ TEST_F(MenuLife, ItsOwnerMayBeDestroyedUnderIt) {
   Run();
 }
 
+// The form that owns the menu loses its window, but lives on: so does the menu.
+TEST_F(MenuLife, TheHostsWindowMayBeDestroyedUnderIt) {
+  Add(L"Inner", Add(L"Sub"));
+  FScript.Then(HighlightNextAndChoose).When(WindowsAre(2), [&] { FHost.Destroy(); }).Then(HighlightNextAndChoose);
+  Run();
+  EXPECT_EQ(FClicks, TCaptions{L"Inner"});
+}
+
 TEST_F(MenuLife, ADestroyedPopupComponentClosesItAndCancelsTheClick) {
   Add(L"Item");
   for (const bool chosenFirst : {false, true}) {

@@ -1,6 +1,8 @@
 #include "classlib/Application.h"
 #include "classlib/Screen.h"
+#include "graphics/QuickFont.h"
 #include "support/RectTools.h"
+#include "tests/kit/ScreenPixels.h"
 #include "tests/widgets/ButtonFixture.h"
 #include "widgets/BaseVectorForm.h"
 
@@ -67,6 +69,35 @@ TEST_F(TitleBarTest, TheBarFollowsItsFormForAsLongAsItLives) {
   EXPECT_EQ(FForm->CaptionBar(), nullptr);
 }
 
+TEST_F(TitleBarTest, AnInactiveSoberCaptionSlidesLeftUnlessItsTextStaysStill) {
+  FForm->SetCaption(L"Hold");
+  Bar().SetTextLeft(60);
+  Bar().QuickFont().SetHeight(22);
+  ShowForm();
+  const auto textLeft = [&](float activity) {
+    Bar().SetActivity(activity);
+    PumpMessages();
+    const TWindowPixels pixels = ReadWindowPixels(FForm->Handle());
+    const TRect bar = Bar().BoundsRect();
+    const auto lit = [&](int x) {
+      for (int y = bar.Top; y < bar.Bottom; ++y) {
+        if ((pixels.At(x, y) & 0xFF) > (pixels.At(bar.Left + 40, y) & 0xFF) + 48) return true;
+      }
+      return false;
+    };
+    int x = bar.Left + 40;
+    while (x < bar.Right && !lit(x)) ++x;
+    return x;
+  };
+  const int active = textLeft(1);
+  const int slide = Round(Bar().QuickFont().Height() * 3 / 22);
+  EXPECT_NEAR(active - textLeft(0), slide, 1);
+  EXPECT_GT(active - textLeft(0), 1);
+  Bar().SetOptions({NC_NoTextAnim});
+  // The fainter edge of half-opaque text may fall under the threshold.
+  EXPECT_NEAR(textLeft(0), active, 1);
+}
+
 TEST_F(TitleBarTest, DraggingItMovesAVectorFormUnlessThatIsSwitchedOff) {
   ShowForm();
   const auto drag = [&] { DragMouse(CenterOf(Bar()), CenterOf(Bar()) + TPoint{60, 40}); };
@@ -84,11 +115,14 @@ TEST_F(TitleBarTest, DraggingItMovesAnyOtherFormUnlessThatIsMaximised) {
   bar->SetParent(form.get());
   form->Show();
   PumpMessages();
-  const auto drag = [&](TPoint way) { DragMouse(CenterOf(*bar), CenterOf(*bar) + way); };
+  const auto drag = [&](TPoint way, int steps = 4) { DragMouse(CenterOf(*bar), CenterOf(*bar) + way, mbLeft, steps); };
   drag({1, 1});
   EXPECT_EQ(form->BoundsRect(), Bounds(200, 200, 300, 200));
   drag({60, 40});
   EXPECT_EQ(form->BoundsRect(), Bounds(260, 240, 300, 200));
+  // The one move that starts the drag also takes the form along.
+  drag({-60, -40}, 1);
+  EXPECT_EQ(form->BoundsRect(), Bounds(200, 200, 300, 200));
 
   form->SetMaximized(true);
   PumpMessages();

@@ -1,10 +1,12 @@
 // The panel as a scroll box, its collapse and its colours.
 
+#include "support/ColorTools.h"
 #include "tests/kit/ManualClock.h"
 #include "tests/kit/RealInput.h"
 #include "tests/kit/ScreenPixels.h"
 #include "tests/toolkit/Swatches.h"
 #include "tests/toolkit/forms/Forms.h"
+#include "toolkit/Forms/GlassForm.h"
 #include "toolkit/Forms/VectorForm.h"
 #include "toolkit/QuickCursors.h"
 #include "widgets/VectorPanel.h"
@@ -308,6 +310,67 @@ TEST_F(VectorPanelTest, ItsCornerSizesAVectorForm) {
   DragMouse(grip, grip + TPoint{40, 20});
   FClock.StepUntilIdle();
   EXPECT_EQ(form->BoundsRect(), Bounds(400, 300, 240, 220));
+}
+
+TEST_F(VectorPanelTest, AnAutoSizedPanelFitsItsChildrenAndCollapsesFromThere) {
+  for (const bool autoPadding : {false, true}) {
+    SCOPED_TRACE(autoPadding);
+    const auto panel = CreateOwned<TVectorPanel>();
+    panel->SetScrollOptions({sbCollapsible});
+    if (autoPadding) panel->SetScrollOptions({sbCollapsible, sbAutoPadding});
+    panel->SetCaptionHeight(20);
+    panel->SetBounds(0, 0, 100, 150);
+    panel->SetParent(FForm.get());
+    auto* child = Place<TSwatch>(panel.get(), Bounds(10, 30, 50, 40));
+    panel->SetAutoSize(true);
+    const int fitted = panel->Height();
+    EXPECT_EQ(fitted, 70);
+
+    panel->SetCollapsed(true);
+    FClock.StepUntilIdle();
+    EXPECT_EQ(panel->Height(), 20);
+    panel->SetCollapsed(false);
+    FClock.StepUntilIdle();
+    EXPECT_EQ(panel->Height(), fitted);
+    EXPECT_EQ(child->Top(), 30);
+    EXPECT_EQ(panel->Padding().Bottom, 0);
+  }
+}
+
+TEST_F(VectorPanelTest, OnGlassItsBackgroundTakesTheFormsOpacityAsItsOptionsSay) {
+  const TScopedValue compositor(
+      SystemServices.ExtendFrame, +[](HWND, const TRect&) { return true; });
+  const TOwned<TBaseGlassForm> glass = MakeForm<TBaseGlassForm>(Bounds(600, 300, 200, 200), 3);
+  TFakeCaptionBar::AddTo(*glass);
+  glass->Show();
+  FClock.StepUntilIdle();
+  const int parent = glass->GetFocusFrameColor().Alpha;
+  ASSERT_LT(parent, kOpaquePaintAlpha);
+
+  struct TOpenPanel : TVectorPanel {
+    using TVectorPanel::BackColor;
+    using TVectorPanel::TVectorPanel;
+  };
+  constexpr int kOwnAlpha = 128;
+  const struct {
+    TQuickScrollBoxOptions Options;
+    int Opacity;
+  } cases[] = {
+      {{}, kOpaquePaintAlpha},
+      {{sbParentAlpha}, parent},
+      {{sbParentAlphaAlt}, parent + Round(float(kOpaquePaintAlpha - parent) * kOwnAlpha / kOpaquePaintAlpha)},
+  };
+  for (const auto& [options, opacity] : cases) {
+    SCOPED_TRACE(opacity);
+    auto* panel = Place<TOpenPanel>(glass.get(), Bounds(10, 30, 50, 50));
+    panel->SetScrollOptions(options);
+    panel->SetAlpha(kOwnAlpha);
+    panel->SetColor(0x605040);
+    EXPECT_EQ(panel->BackColor() >> 24, 0xFFu * opacity / kOpaquePaintAlpha);
+    EXPECT_EQ(panel->BackColor() & 0xFFFFFF, ColorScale(0x405060, opacity) & 0xFFFFFF);
+    panel->Free();
+  }
+  glass->Hide();
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ class TAxis {
 
   /// Taps beyond the region fall on its edge pixels.
   TRun KernelTaps(double centre, float* weights) const {
-    const int32_t first = static_cast<int32_t>(centre + 0.5) - FInterpolation.Radius;
+    const int32_t first = static_cast<int32_t>(std::floor(centre + 0.5)) - FInterpolation.Radius;
     const int32_t end = first + 2 * FInterpolation.Radius;
     const TRun run = Cut(first, end, {0, FLength});
     double sums[kMaxKernelTaps] = {};
@@ -171,6 +171,14 @@ struct TMapping {
   }
 };
 
+/// The source columns that make each destination column, and their weights, one run after another.
+void MeasureColumns(const TAxis& across, TRun columns, TRun* taps, float* weights) {
+  for (int32_t x = 0; x < columns.Count; ++x) {
+    taps[x] = across.Taps(columns.First + x, weights);
+    weights += taps[x].Count;
+  }
+}
+
 bool HasPixels(TIppRect roi) { return roi.Width > 0 && roi.Height > 0; }
 
 template <size_t Channels>
@@ -197,11 +205,7 @@ TIppStatus Resize(TSourceRows source, TIppSize srcSize, TIppRect srcRoi, TTarget
   auto* const rowWeights = WorkPart<float>(buffer, layout.RowWeights);
   auto* const blended = WorkPart<float>(buffer, layout.BlendedRow);
 
-  float* nextWeights = columnWeights;
-  for (int32_t x = 0; x < columns.Count; ++x) {
-    columnTaps[x] = across.Taps(columns.First + x, nextWeights);
-    nextWeights += columnTaps[x].Count;
-  }
+  MeasureColumns(across, columns, columnTaps, columnWeights);
 
   const size_t rowBytes = static_cast<size_t>(sourceColumns.Count) * Channels;
   const TSourceRows region{source[sourceRows.First] + static_cast<size_t>(sourceColumns.First) * Channels, source.Step};

@@ -1,6 +1,6 @@
 // The mouse's way from a window to the control under it, and what that control makes of it.
 
-#include <ranges>
+#include <algorithm>
 
 #include "classlib/Controls/Geometry.h"
 #include "classlib/Controls/MouseTracker.h"
@@ -198,10 +198,10 @@ void TControl::ShowContextMenu(TMessage& message) {
 
 TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls) const {
   const auto topmostOf = [&](const auto& children) -> TControl* {
-    for (TControl* child : children | std::views::reverse) {
-      if (child->Visible() && (allowDisabled || child->Enabled()) && TakesMouseAt(*child, pos)) return child;
-    }
-    return nullptr;
+    const auto found = std::ranges::find_if(children.rbegin(), children.rend(), [&](TControl* child) {
+      return child->Visible() && (allowDisabled || child->Enabled()) && TakesMouseAt(*child, pos);
+    });
+    return found != children.rend() ? *found : nullptr;
   };
   TControl* const windowed = allowWinControls ? topmostOf(FWinControls) : nullptr;
   return windowed ? windowed : topmostOf(FGraphicControls);

@@ -145,6 +145,9 @@ class TCustomWheel : public TCustomSelector {
 
   /// How deep the increment zones reach into a stretch of pixel rows, and how rows count toward the repeat's strength.
   struct TIncZones {
+    /// The shallowest a zone becomes in a short stretch, in pixels.
+    static constexpr int kLeastDepth = 4;
+
     int Top = 0;
     int Bottom = 0;
     int LeastDepth = 0;

@@ -24,7 +24,7 @@ inline constexpr TColor kShadowColor = Black(0x48);
 
 /// From 0 to just below 1, and finer than `ColorLuma`.
 constexpr float Brightness(TColor color) {
-  return float(299 * (color & 0xFF) + 587 * (color >> 8 & 0xFF) + 114 * (color >> 16 & 0xFF)) / 256000;
+  return float(299 * ColorChannel(color, 0) + 587 * ColorChannel(color, 1) + 114 * ColorChannel(color, 2)) / 256000;
 }
 
 /// `Round`, for geometry that goes on in reals.

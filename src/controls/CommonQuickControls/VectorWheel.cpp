@@ -12,7 +12,6 @@ namespace evo {
 namespace {
 
 constexpr int kMaxDentCount = 28;
-constexpr int kLeastZoneDepth = 4;
 
 }  // namespace
 
@@ -80,7 +79,7 @@ std::optional<TCustomWheel::TPointedValue> TVectorWheel::ValueAtPoint(int x, int
 int TVectorWheel::GetIncZone(int pos) {
   FStartValue = kNoValue;
   if (!Options().Has(wwIncMode)) return 0;
-  return ReadIncZones({-HotSideY(), std::min(Width(), Height()) + HotSideY(), kLeastZoneDepth}, pos);
+  return ReadIncZones({-HotSideY(), std::min(Width(), Height()) + HotSideY(), TIncZones::kLeastDepth}, pos);
 }
 
 TPauseIndicatorMode TVectorWheel::GetPauseIndicatorMode() const {

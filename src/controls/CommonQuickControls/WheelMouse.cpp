@@ -19,7 +19,6 @@ constexpr int kStepsPerNotch = 8;
 constexpr int kShiftWheelFactor = 2;
 /// A pen drag is half as fast for every so many pixels that it strays sideways.
 constexpr double kPenHalvingTravel = 100;
-constexpr int kLeastZoneDepth = 4;
 
 /// In milliseconds, by `IsSmallRange` and `TRepeatInterval`.
 constexpr int WheelRepeatIntervals[2][2] = {{30, 30}, {60, 240}};
@@ -183,7 +182,8 @@ void TCustomWheel::EndMouseGesture(TShiftState shift) {
 int TCustomWheel::GetIncZone(int pos) {
   FStartValue = kNoValue;
   if (!FOptions.Has(wwIncMode) || !DragsVertically()) return 0;
-  return ReadIncZones({HotRect().Top, HotRect().Bottom, Metrics().ScaleInt(kLeastZoneDepth), Metrics().InvScale}, pos);
+  return ReadIncZones({HotRect().Top, HotRect().Bottom, Metrics().ScaleInt(TIncZones::kLeastDepth), Metrics().InvScale},
+                      pos);
 }
 
 // A press must land in the band at the very end; once it is held, the wider zone keeps it repeating.

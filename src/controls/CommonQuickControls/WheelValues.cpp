@@ -205,9 +205,9 @@ void TCustomWheel::MoveBy(double delta, TShiftState shift) {
   FDragPos += distance;
   // A drag that begins on a pause leaves it at once, whichever way it goes.
   if (std::exchange(FOnPause, false) && distance < 0) FDragPos -= PauseLength();
-  if (FOptions.Has(wwEndless) && DisplayRange() > 0) {
+  if (FOptions.Has(wwEndless)) {
     const double period = double(DisplayRange()) * UnitsPerValue() + double(FPauses.size()) * PauseLength();
-    FDragPos -= period * std::floor(FDragPos / period);
+    if (period > 0) FDragPos -= period * std::floor(FDragPos / period);
   }
 
   // Armed first, so that a handler which ends the drag disarms it.

@@ -48,7 +48,12 @@ void TCustomWPForm::SetBordered(bool bordered) {
 }
 
 void TCustomWPForm::SetWindowBorder(const TRect& border) {
-  const TSize before = BorderSize();
+  // Until the bounds make room for the new border a collapsed form may seem unfolded, and note a wrong normal size.
+  const TWatch alive(this);
+  const TScopeExit keepNormalSize([&, collapsed = Captionized(), normalSize = FNormalSize] {
+    if (alive && collapsed) FNormalSize = normalSize;
+  });
+  const TRect before = BorderOfBounds();
   FWindowBorder = border;
   SetBordered(FBordered);
   RefreshFrame();
@@ -59,8 +64,9 @@ void TCustomWPForm::SetWindowBorder(const TRect& border) {
     placement.ptMaxPosition = {outside, outside};
     WritePlacement(placement);
   } else if (!ControlState().Has(csScaling)) {  // Scaled bounds have room for the scaled border already.
-    const int dx = BorderSize().Width - before.Width;
-    const int dy = BorderSize().Height - before.Height;
+    const TRect after = BorderOfBounds();
+    const int dx = after.Left + after.Right - before.Left - before.Right;
+    const int dy = after.Top + after.Bottom - before.Top - before.Bottom;
     SetBounds(Left() - dx / 2, Top() - dy / 2, Width() + dx, Height() + dy);
   }
 }
@@ -74,11 +80,17 @@ void TCustomWPForm::WritePlacement(WINDOWPLACEMENT placement) {
 
 // Bounds and size states
 
-TRect TCustomWPForm::GetInnerBounds() const { return RectShrunk(BoundsRect(), FNCBorder); }
+TRect TCustomWPForm::BorderOfBounds() const {
+  if (!HandleAllocated() || !IsIconic(WindowHandle())) return FNCBorder;
+  return PlacementOf(WindowHandle()).flags & WPF_RESTORETOMAXIMIZED ? FMaximizedBorder : FWindowBorder;
+}
+
+TRect TCustomWPForm::GetInnerBounds() const { return RectShrunk(BoundsRect(), BorderOfBounds()); }
 
 void TCustomWPForm::SetInnerBounds(int left, int top, int width, int height) {
-  SetBounds(left == kNoValue ? Left() : left - FNCBorder.Left, top == kNoValue ? Top() : top - FNCBorder.Top,
-            width + BorderSize().Width, height + BorderSize().Height);
+  const TRect border = BorderOfBounds();
+  SetBounds(left == kNoValue ? Left() : left - border.Left, top == kNoValue ? Top() : top - border.Top,
+            width + border.Left + border.Right, height + border.Top + border.Bottom);
 }
 
 TNormalBounds TCustomWPForm::GetNormalInnerBounds() const {

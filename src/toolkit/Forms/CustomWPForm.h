@@ -153,6 +153,8 @@ class TCustomWPForm : public TQuickWindow<TForm> {
  private:
   /// What the border adds to the inner size.
   TSize BorderSize() const { return {FNCBorder.Left + FNCBorder.Right, FNCBorder.Top + FNCBorder.Bottom}; }
+  /// The border within the bounds: while the form is minimised they are those that it returns to, with their border.
+  TRect BorderOfBounds() const;
   TSize MinTrackSize() const;
   TSize MaxTrackSize() const;
   bool CanCollapse() const { return FCaptionSize.Height < FMinMax.MinHeight; }

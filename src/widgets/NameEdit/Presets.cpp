@@ -9,9 +9,9 @@
 
 namespace evo {
 
-constinit std::array<TColor, kRecentCount> RecentColors;
-constinit std::array<TNameColor, kRecentCount> RecentPresets;
-constinit std::wstring PresetsFileName;
+constinit std::array<TColor, kRecentCount> RecentColors{};
+std::array<TNameColor, kRecentCount> RecentPresets;
+std::wstring PresetsFileName;
 
 namespace {
 

@@ -104,14 +104,20 @@ int TQuickCustomMemo::TextRoom(bool besideScroller) const {
 
 void TQuickCustomMemo::LayoutWrapped() {
   FLayoutLeft = FMarginX;
-  // A text of more paragraphs than there are lines needs the scroller for certain. Not trying it at the full width
-  // keeps the width steady, and so the layout of the paragraphs that an edit has not touched.
-  const std::wstring_view filled = std::wstring_view(Text()).substr(0, Text().find_last_not_of(kLineBreak) + 1);
+  const std::wstring text = GetDisplayText(false);
+  const auto layOut = [&](bool besideScroller) {
+    // Each width keeps a layout of its own, in which an edit changes only the lines that it has moved.
+    const int width = TextRoom(besideScroller);
+    if (FLayout.Width() != width) std::swap(FLayout, FSpareLayout);
+    FLayout.Update(QuickFont(), text, FTextFlags, width);
+  };
+  // A text of more paragraphs than there are lines needs the scroller for certain.
+  const std::wstring_view filled = std::wstring_view(text).substr(0, text.find_last_not_of(kLineBreak) + 1);
   if (std::ranges::count(filled, kLineBreak) * FLineSpacing <= ClientHeight()) {
-    FLayout.Update(QuickFont(), GetDisplayText(false), FTextFlags, TextRoom(false));
+    layOut(false);
     if (ContentHeight() <= ClientHeight()) return;
   }
-  FLayout.Update(QuickFont(), GetDisplayText(false), FTextFlags, TextRoom(true));
+  layOut(true);
 }
 
 /// The lines are aligned on one upright, which is then placed in the view, or in the text's width if that is greater.

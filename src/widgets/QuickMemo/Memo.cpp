@@ -73,6 +73,7 @@ void TQuickCustomMemo::ColorChanged() {
 
 void TQuickCustomMemo::FontChanged() {
   FLayout.FontChanged();
+  FSpareLayout.FontChanged();
   TVectorPanel::FontChanged();
   UpdateYOffset();
   Relayout();

@@ -43,17 +43,79 @@ void TMemoLayout::Update(const TQuickFont& font, std::wstring text, TTextFlags f
   const size_t head = CommonHead(before, after);
   if (head == before.size() && head == after.size()) return;
   const size_t tail = CommonTail(before.substr(head), after.substr(head));
-  ReplaceParagraphs(font, {int(head), int(before.size() - tail)}, after.substr(head, after.size() - head - tail));
+  const TTextRange old{int(head), int(before.size() - tail)};
+  if (flags & (tfWordBreak | tfCharBreak)) {
+    ReplaceWrappedLines(font, old, after.substr(0, after.size() - tail));
+  } else {
+    ReplaceParagraphs(font, old, after.substr(head, after.size() - head - tail));
+  }
   FText = std::move(text);
   BuildBlockCache();
 }
 
 void TMemoLayout::ReplaceParagraphs(const TQuickFont& font, TTextRange old, std::wstring_view text) {
+  ReplaceBoxes(old, LayoutRun(font, text, FBoxes[old.Start].Top));
+}
+
+/// A wrapped line depends on nothing before its first character, and the line before it only on its first word. So
+/// the layout begins a line before the change, and ends at a line that begins at the same character as before, from
+/// which on the text is as it was. `after` is the new text up to the end of `old`'s paragraphs.
+void TMemoLayout::ReplaceWrappedLines(const TQuickFont& font, TTextRange old, std::wstring_view after) {
+  constexpr int kFirstRun = 1024;
+  const std::wstring_view before = std::wstring_view(FText).substr(0, size_t(old.End));
+  const int same = int(std::ranges::mismatch(before, after).in1 - before.begin());
+  const int sameEnd =
+      int(std::mismatch(before.rbegin(), before.rend(), after.rbegin(), after.rend()).first - before.rbegin());
+  // The new text from `resumes` on is the old from `resumes` - `growth` on.
+  const int growth = int(after.size()) - int(before.size());
+  const int resumes = int(after.size()) - std::min(sameEnd, int(std::min(before.size(), after.size())) - same);
+
+  int first = LineStartOf(same);
+  if (first > old.Start) first = LineStartOf(first - 1);
+  const int start = first;
+  double top = FBoxes[first].Top;
+  // Those of the new text from `start` to `first`.
+  std::vector<TCharBox> laidOut;
+  const auto keep = [&](const std::vector<TCharBox>& boxes, int count) {
+    laidOut.insert(laidOut.end(), boxes.begin(), boxes.begin() + count);
+  };
+  for (int length = kFirstRun;; length *= 2) {
+    const int end = std::min(int(after.size()), std::max(resumes, first) + length);
+    const std::vector<TCharBox> boxes = LayoutRun(font, after.substr(size_t(first), size_t(end - first)), top);
+    if (end == int(after.size())) {
+      keep(boxes, int(boxes.size()));
+      return ReplaceBoxes({start, old.End}, std::move(laidOut));
+    }
+    // Every line that begins before the end of the run begins where it would in the whole text.
+    int lastBegun = first;
+    for (int index = first + 1; index < end; ++index) {
+      if (boxes[size_t(index - first)].Top == boxes[size_t(index - first - 1)].Top) continue;
+      lastBegun = index;
+      if (index >= resumes && IsLineStart(index - growth)) {
+        keep(boxes, index - first + 1);
+        return ReplaceBoxes({start, index - growth}, std::move(laidOut));
+      }
+    }
+    // The lines before the last that began are as they will stay.
+    keep(boxes, lastBegun - first);
+    top = boxes[size_t(lastBegun - first)].Top;
+    first = lastBegun;
+  }
+}
+
+int TMemoLayout::LineStartOf(int index) const {
+  const auto line = std::span(FBoxes).first(size_t(index) + 1);
+  return int(std::ranges::lower_bound(line, FBoxes[index].Top, {}, &TCharBox::Top) - line.begin());
+}
+
+std::vector<TCharBox> TMemoLayout::LayoutRun(const TQuickFont& font, std::wstring_view text, double top) const {
   std::vector<TCharBox> boxes;
-  const double top = FBoxes[old.Start].Top;
   TRectD rect{0, top, double(FFormat.Width), top};
   font.LayoutText(text, boxes, rect, FFormat.Flags & ~tfVerticalField);
+  return boxes;
+}
 
+void TMemoLayout::ReplaceBoxes(TTextRange old, std::vector<TCharBox> boxes) {
   const float growth = boxes.back().Top - FBoxes[old.End].Top;
   boxes.pop_back();
   if (growth != 0) {

@@ -22,7 +22,8 @@ struct TBlockCache {
 class TMemoLayout {
  public:
   /// `text` ends in a line break. Lines are placed between 0 and `width`; unwrapped ones may be given a width of 0,
-  /// which aligns them on that edge. Only the paragraphs that have changed since the last call are laid out.
+  /// which aligns them on that edge. Only what has changed since the last call is laid out again: the paragraphs, or of
+  /// wrapped ones the lines.
   void Update(const TQuickFont& font, std::wstring text, TTextFlags flags, int width);
   /// The font has another face, so the next update keeps nothing.
   void FontChanged() { FFormat = {}; }
@@ -57,7 +58,17 @@ class TMemoLayout {
     double YSpacing = 0;
   };
 
+  /// Of the text's whole paragraphs, `old` has become `text`.
   void ReplaceParagraphs(const TQuickFont& font, TTextRange old, std::wstring_view text);
+  /// The same for wrapped text, but only as far as the lines begin again where they began before.
+  void ReplaceWrappedLines(const TQuickFont& font, TTextRange old, std::wstring_view after);
+  /// Where the line of that character begins.
+  int LineStartOf(int index) const;
+  bool IsLineStart(int index) const { return index > 0 && FBoxes[index].Top != FBoxes[index - 1].Top; }
+  /// With one more box, for the character that follows.
+  std::vector<TCharBox> LayoutRun(const TQuickFont& font, std::wstring_view text, double top) const;
+  /// The boxes of `old` make way for the new ones, less the last, which tells how far those that follow move.
+  void ReplaceBoxes(TTextRange old, std::vector<TCharBox> boxes);
   int BlockAt(double y) const;
   void BuildBlockCache();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/MathTools.h"
 #include "widgets/QuickPopup/MenuProp.h"
 
 namespace evo {
@@ -28,8 +29,6 @@ int IconColumnWidth(const TMenuItem& item, const TQuickMenuProp& look) {
   const wchar_t icon = IconOf(item);
   return icon == kNoMenuGlyph ? 0 : look.GlyphFont.MeasureText({&icon, 1}, tfNoPrefix).Width + look.IconGap;
 }
-
-int Wrapped(int index, int count) { return (index + count) % count; }
 
 }  // namespace
 
@@ -164,7 +163,7 @@ int TMenuLayout::InitialRow() const {
 int TMenuLayout::NextRow(int from, int direction) const {
   int row = from == kNoRow && direction < 0 ? 0 : from;
   for (int step = 0; step < RowCount(); ++step) {
-    row = Wrapped(row + direction, RowCount());
+    row = WrapIndex(row + direction, RowCount());
     if (Row(row).IsSelectable()) return row;
   }
   return kNoRow;
@@ -173,7 +172,7 @@ int TMenuLayout::NextRow(int from, int direction) const {
 int TMenuLayout::RowInNextColumn(int from, int direction) const {
   if (from == kNoRow) return kNoRow;
   const int middle = (Row(from).Rect.Top + Row(from).Rect.Bottom) / 2;
-  const int column = Wrapped(Row(from).Column + direction, int(FColumns.size()));
+  const int column = WrapIndex(Row(from).Column + direction, int(FColumns.size()));
   int found = kNoRow;
   for (int row = FColumns[column].FirstRow; row < EndRow(column); ++row) {
     if (!Row(row).IsSelectable()) continue;

@@ -27,6 +27,8 @@ constexpr TRect kScreenMargins{1, 1, 1, 12};
 constexpr int kScrollBarHeight = 17;
 constexpr int kScrollArrowsWidth = 23;
 constexpr int kScrollLine = 50;
+/// Values for each pixel of a hidden-cursor drag.
+constexpr float kHiddenDragSpeed = 32;
 constexpr int kMaxKnobWidth = 128;
 
 constinit std::vector<TQuickPopupMenuWindow*> LiveWindows;
@@ -68,9 +70,9 @@ void TQuickPopupMenuWindow::Describe() {
   FScrollBar->SetOptions({nbElastic, nbAutoElastic, nbSlideKnob, nbUpdateOnChange, nbPaint_Arrows, nbPaint_Handle});
   FScrollBar->SetLineSize(kScrollLine);
   FScrollBar->SetPageSize(4 * kScrollLine);
-  FScrollBar->SetMoveSpeed(32);
-  FScrollBar->SetSmoothingTime(350);
-  FScrollBar->SetInertiaTime(1500);
+  FScrollBar->SetMoveSpeed(kHiddenDragSpeed);
+  FScrollBar->SetSmoothingTime(kBuiltInSmoothingMs);
+  FScrollBar->SetInertiaTime(kBuiltInInertiaMs);
   FScrollBar->SetBtnStyle(FS_VectorTransparent);
   FScrollBar->SetStyle(ssSimpleOpaque);
   FScrollBar->Touch().SetTabletOptions({toTouchUIForceOff, toFlickFallbackKeys});

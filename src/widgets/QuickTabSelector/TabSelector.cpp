@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "support/MathTools.h"
 #include "widgets/MyTransBtn.h"
 #include "widgets/QuickTabSelector.h"
 
@@ -23,7 +24,7 @@ void TQuickTabSelector::SetTabIndex(int index) {
 
 void TQuickTabSelector::StepTabIndex(int delta) {
   const int count = FTabs.Count();
-  if (count > 0) SetTabIndex(int(((int64_t{FTabIndex} + delta) % count + count) % count));
+  if (count > 0) SetTabIndex(WrapIndex(int64_t{FTabIndex} + delta, count));
 }
 
 void TQuickTabSelector::TabClick(TObject* sender) {

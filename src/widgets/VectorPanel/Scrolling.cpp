@@ -12,10 +12,12 @@ namespace evo {
 namespace {
 
 constexpr int kMinThickness = 4;
-constexpr int kSmoothingMs = 350;
-constexpr int kInertiaMs = 1500;
 constexpr int kLineSize = 32;
 constexpr int kPageSize = 128;
+/// Values for each pixel of a hidden-cursor drag.
+constexpr float kHiddenDragSpeed = 2;
+/// Classic scrollers stand out lighter than the colour they are given, by so much of its luma.
+constexpr int kClassicLightening = 192;
 
 TTrackBarOrientation Crossing(TTrackBarOrientation direction) {
   return direction == trVertical ? trHorizontal : trVertical;
@@ -53,8 +55,8 @@ void TCustomVectorPanel::CreateScroller(TTrackBarOrientation direction) {
   scroller->ControlStyle().Include(csNoDesignVisible);
   scroller->SetNoScroll(true);
   scroller->SetOptions(scroller->Options() - nbHideArrows + nb1To1KnobWidth);
-  scroller->SetSmoothingTime(kSmoothingMs);
-  scroller->SetMoveSpeed(2);
+  scroller->SetSmoothingTime(kBuiltInSmoothingMs);
+  scroller->SetMoveSpeed(kHiddenDragSpeed);
   scroller->SetOrientation(direction);
   scroller->SetMax(FAxes[direction].Max);
   scroller->SetPosition(FAxes[direction].Pos);
@@ -122,7 +124,7 @@ void TCustomVectorPanel::ApplyScrollerLook() {
     scroller.SetArrowsWidth(otherSize > 0 ? std::max(otherSize, kMinThickness) : FAxes[scroller.Orientation()].Size);
     scroller.SetBtnStyle(FScrollerBtnStyle);
     scroller.SetStyle(FScrollerStyle);
-    scroller.SetColor(classic ? ColorBrightenByLuma(color, 192) : color);
+    scroller.SetColor(classic ? ColorBrightenByLuma(color, kClassicLightening) : color);
     if (Transparent()) scroller.SetTransparentSolid(true);
   });
 }
@@ -138,11 +140,19 @@ TRect TCustomVectorPanel::GetContentRect() const {
   const bool reversed = FScrollOptions.Has(sbReversedPosition);
   if (FAxes[trHorizontal].IsShown()) {
     const TRect bar = HScroller()->BoundsRect();
-    reversed ? content.Top = bar.Bottom : content.Bottom = bar.Top;
+    if (reversed) {
+      content.Top = bar.Bottom;
+    } else {
+      content.Bottom = bar.Top;
+    }
   }
   if (FAxes[trVertical].IsShown()) {
     const TRect bar = VScroller()->BoundsRect();
-    reversed ? content.Left = bar.Right : content.Right = bar.Left;
+    if (reversed) {
+      content.Left = bar.Right;
+    } else {
+      content.Right = bar.Left;
+    }
   }
   return content;
 }
@@ -195,7 +205,7 @@ void TCustomVectorPanel::PlaceScroller(TQuickScrollBoxScroller& scroller, const 
   scroller.SetBoundsRect(plan.Bounds);
   scroller.SetArrowsWidth(std::min(length / 2, std::max(thickness, kMinThickness)));
   scroller.SetVisible(plan.Visible);
-  scroller.SetInertiaTime(FScrollOptions.Has(sbInertia) ? kInertiaMs : 0);
+  scroller.SetInertiaTime(FScrollOptions.Has(sbInertia) ? kBuiltInInertiaMs : 0);
 }
 
 void TCustomVectorPanel::LayoutScrollers() {

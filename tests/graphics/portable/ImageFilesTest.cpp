@@ -143,5 +143,11 @@ TEST(Tga, RefusesWhatNoBitmapCanHold) {
   EXPECT_THROW(Decode(TgaHeader(2, 2, 2, 32) + TBytes(15), ReadTgaFile), EReadError);
 }
 
+TEST(Tga, EightBitsAreLevelsOfGrey) {
+  const TStoredImage image = Decode(TgaHeader(2, 3, 1, 8) + TBytes{0, 128, 255}, ReadTgaFile).value();
+  EXPECT_EQ(image.Data, (TBytes{0, 128, 255, 0}));
+  for (const int level : {0, 128, 255}) EXPECT_EQ(image.Format.ColorTable[level], TPixel(level) * 0x010101) << level;
+}
+
 }  // namespace
 }  // namespace evo

@@ -137,6 +137,37 @@ TEST_F(FramedForm, MinimisingACollapsedFormKeepsItsNormalSize) {
   EXPECT_EQ(FForm->BoundsRect(), Bounds(300, 300, 200, 100));
 }
 
+TEST_F(FramedForm, AnyRoadBackToTheNormalStateEndsAtTheNormalSize) {
+  // c collapses, u unfolds, m minimises, n restores, x maximises, r unmaximises, a digit is a new border.
+  const char* const roads[] = {"mcnu", "mcun", "cm6nu", "m6nc4u", "6c4u", "xc6rum4n", "cxrm4nu"};
+  FForm->SetMinMax({100, 60, kMaxFormSize, kMaxFormSize});
+  FForm->SetCaptionSize({80, 20});
+  FForm->Show();
+  const TSize normal = FForm->GetInnerBounds().Size();
+  for (const std::string_view road : roads) {
+    FForm->SetWindowBorder({4, 4, 4, 4});
+    FForm->SetInnerBounds(kNoValue, kNoValue, normal.Width, normal.Height);
+    for (const char step : road) {
+      switch (step) {
+        case 'c': FForm->SetCaptionized(true); break;
+        case 'u': FForm->SetCaptionized(false); break;
+        case 'm': FForm->SetWindowState(wsMinimized); break;
+        case 'n': FForm->SetWindowState(wsNormal); break;
+        case 'x': FForm->SetMaximized(true); break;
+        case 'r': FForm->SetMaximized(false); break;
+        default: FForm->SetWindowBorder({step - '0', step - '0', step - '0', step - '0'});
+      }
+      PumpMessages();
+      if (FForm->Captionized()) {
+        EXPECT_EQ(FForm->GetInnerBounds().Size(), (TSize{80, 20})) << road << " at " << step;
+      }
+    }
+    FForm->SetWindowState(wsNormal);
+    FForm->SetCaptionized(false);
+    EXPECT_EQ(FForm->GetInnerBounds().Size(), normal) << road;
+  }
+}
+
 TEST_F(FramedForm, AStepOfSizingLocksTheParentUntilItIsDoneOrTheChildIsGone) {
   const auto locked = [&] { return !LockWindowUpdate(FForm->Handle()) || !LockWindowUpdate(nullptr); };
   FForm->Show();

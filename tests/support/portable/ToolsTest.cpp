@@ -1,10 +1,11 @@
-#include "support/AllTools.h"
-
 #include <gtest/gtest.h>
 
 #include <numbers>
 
+#include "support/MathTools.h"
 #include "support/NumberFormat.h"
+#include "support/RectTools.h"
+#include "support/TextTools.h"
 
 namespace evo {
 namespace {
@@ -13,6 +14,13 @@ TEST(MathTools, IntegersNeitherOverflowNorMindCrossedLimits) {
   EXPECT_EQ(MulDiv64(int64_t{1} << 62, 4, 8), int64_t{1} << 61);
   EXPECT_EQ(MulDiv64(-7, 1, 2), -3);
   EXPECT_EQ(Clamp64(5, 9, 2), 2);
+}
+
+TEST(MathTools, WrapIndexGoesRoundEitherWay) {
+  EXPECT_EQ(WrapIndex(-1, 5), 4);
+  EXPECT_EQ(WrapIndex(5, 5), 0);
+  EXPECT_EQ(WrapIndex(-11, 5), 4);
+  EXPECT_EQ(WrapIndex(int64_t{1} << 31, 3), 2);
 }
 
 TEST(MathTools, PowerTakesEachOfItsRoads) {
