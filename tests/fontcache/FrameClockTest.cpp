@@ -15,7 +15,7 @@
 namespace evo {
 namespace {
 
-HWND ClockWindow() { return FindWindowExW(HWND_MESSAGE, nullptr, L"TAnimClockWindow", nullptr); }
+HWND ClockWindow() { return FindThreadMessageWindow(L"TAnimClockWindow"); }
 
 /// Counts its calls, and does what the test says in each.
 struct TCallback {

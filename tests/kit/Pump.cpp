@@ -91,4 +91,20 @@ void TScript::TryStep() {
   }
 }
 
+HWND FindThreadMessageWindow(const wchar_t* className) {
+  for (HWND window = nullptr; (window = FindWindowExW(HWND_MESSAGE, window, className, nullptr));) {
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) return window;
+  }
+  return nullptr;
+}
+
+HWND FindProcessWindow(const wchar_t* className, const wchar_t* title) {
+  for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, className, title));) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId()) return window;
+  }
+  return nullptr;
+}
+
 }  // namespace evo

@@ -19,6 +19,12 @@ void PumpMessages();
 /// The same, but stops at the very message that makes it hold, for a test that counts ticks.
 [[nodiscard]] bool PumpSinglyUntil(const TCondition& condition);
 
+/// The message-only window of that class that belongs to the calling thread. Other test programs share the desktop,
+/// and their windows of the same class are seen too.
+HWND FindThreadMessageWindow(const wchar_t* className);
+/// A top-level window of this process with that class or title; either may be null.
+HWND FindProcessWindow(const wchar_t* className, const wchar_t* title);
+
 /// Steps that run from inside whatever loop is pumping, each once its condition holds and the input of the step before
 /// it has been taken:
 ///

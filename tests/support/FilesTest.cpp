@@ -102,7 +102,7 @@ TEST_F(Files, AFontCacheThatCannotBeLoadedIsReportedWithoutWaiting) {
 
   HWND box = nullptr;
   EXPECT_TRUE(
-      PumpUntil([&] { return IsWindowVisible(box = FindWindowW(nullptr, L"Failed to load SharedFontCache")); }));
+      PumpUntil([&] { return IsWindowVisible(box = FindProcessWindow(nullptr, L"Failed to load SharedFontCache")); }));
   EXPECT_NE(FindWindowExW(box, nullptr, nullptr, L"SharedFontCache DLL not found!"), nullptr);
   EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
   PostMessageW(box, WM_COMMAND, IDOK, 0);

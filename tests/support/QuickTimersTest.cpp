@@ -44,7 +44,7 @@ std::vector<MSG> TakeTicks() {
   return ticks;
 }
 
-HWND TimerWindow() { return FindWindowExW(HWND_MESSAGE, nullptr, L"TTimerWindow", nullptr); }
+HWND TimerWindow() { return FindThreadMessageWindow(L"TTimerWindow"); }
 
 void PostTickOf(TQuickBaseTimer* timer, int skipped) {
   PostMessageW(TimerWindow(), WM_QUICKTIMERTICK, reinterpret_cast<WPARAM>(timer), skipped);

@@ -149,7 +149,7 @@ TEST_F(NameEditTest, RandomColorsAndCopying) {
 }
 
 TEST_F(NameEditTest, MoreColorsOpensTheSystemDialog) {
-  const auto systemDialog = [] { return FindWindowW(L"#32770", nullptr); };
+  const auto systemDialog = [] { return FindProcessWindow(L"#32770", nullptr); };
   for (const int answer : {IDCANCEL, IDOK}) {
     FScript.When(WindowsAre(1), [] { ClickAt(AtRow(0)); })
         .When([=] { return IsWindowVisible(systemDialog()); },
