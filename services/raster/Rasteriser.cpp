@@ -18,6 +18,7 @@ constexpr int kSubpixelBits = 8;
 constexpr int32_t kSubpixels = 1 << kSubpixelBits;
 /// Areas are doubled, which saves halving each trapezoid.
 constexpr int kAreaBits = 2 * kSubpixelBits + 1;
+constexpr int kCoverageBits = 8;
 constexpr int kSlopeBits = 32;
 
 constexpr int kGroupCells = 4;
@@ -70,9 +71,10 @@ class TRunningArea {
 __m128i ToCoverage(__m128i areas, __m128i mirrorMask) {
   const __m128i negative = _mm_and_si128(_mm_srai_epi32(areas, 31), mirrorMask);
   areas = _mm_sub_epi32(_mm_xor_si128(areas, negative), negative);
-  const __m128i times255Over256 = _mm_sub_epi32(areas, _mm_srai_epi32(areas, 8));
-  const __m128i rounded = _mm_add_epi32(times255Over256, _mm_set1_epi32(1 << (kAreaBits - 9)));
-  const __m128i words = _mm_packs_epi32(_mm_srai_epi32(rounded, kAreaBits - 8), _mm_setzero_si128());
+  const __m128i times255Over256 = _mm_sub_epi32(areas, _mm_srai_epi32(areas, kCoverageBits));
+  constexpr int kDroppedBits = kAreaBits - kCoverageBits;
+  const __m128i rounded = _mm_add_epi32(times255Over256, _mm_set1_epi32(1 << (kDroppedBits - 1)));
+  const __m128i words = _mm_packs_epi32(_mm_srai_epi32(rounded, kDroppedBits), _mm_setzero_si128());
   return _mm_packus_epi16(words, words);
 }
 

@@ -41,8 +41,10 @@ uint32_t TBitFields::Pack(TPixel color) const {
 }
 
 TPixel TBitFields::Unpack(uint32_t packed) const {
-  return Widen((packed & RedMask()) >> (GreenBits + BlueBits), RedBits) << 16 |
-         Widen((packed & GreenMask()) >> BlueBits, GreenBits) << 8 | Widen(packed & BlueMask(), BlueBits);
+  const uint32_t red = Widen((packed & RedMask()) >> (GreenBits + BlueBits), RedBits);
+  const uint32_t green = Widen((packed & GreenMask()) >> BlueBits, GreenBits);
+  const uint32_t blue = Widen(packed & BlueMask(), BlueBits);
+  return red << 8 * chRed | green << 8 * chGreen | blue << 8 * chBlue;
 }
 
 uint32_t ReadRawPixel(const uint8_t* row, int x, int bitCount) {

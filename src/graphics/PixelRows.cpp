@@ -71,7 +71,8 @@ __m128i Scale(__m128i words, __m128i factors) { return _mm_srli_epi16(_mm_mullo_
 __m128i ScaleWide(__m128i words, __m128i factors) { return _mm_mulhi_epu16(_mm_slli_epi16(words, 8), factors); }
 
 __m128i Over(__m128i src, __m128i dst) {
-  const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+  constexpr int kAlphaInEveryWord = _MM_SHUFFLE(3, 3, 3, 3);
+  const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, kAlphaInEveryWord), kAlphaInEveryWord);
   return _mm_add_epi16(src, Scale(_mm_add_epi16(dst, Words(1)), _mm_sub_epi16(Words(255), alphas)));
 }
 
@@ -213,12 +214,13 @@ void AddCoverageRow(uint8_t* row, int count, const int* values) {
 }
 
 void ModulateRowDithered(uint8_t* row, int count, const float* factors, int x, int y) {
-  // In 64ths. Written twice, so that sixteen can be read from any start.
+  // In 64ths of a channel's step. Written twice, so that sixteen can be read from any start.
+  constexpr int kDitherBits = 6;
   static constexpr uint16_t kOffsets[32] = {32, 36, 40, 44, 0, 4, 8, 12, 48, 52, 56, 60, 16, 20, 24, 28,
                                             32, 36, 40, 44, 0, 4, 8, 12, 48, 52, 56, 60, 16, 20, 24, 28};
   const auto* const offsets = reinterpret_cast<const __m128i*>(kOffsets + ((4 * x + 7 * y) & 15));
   const auto modulate = [](__m128i words, __m128i multipliers, const __m128i* dither) {
-    return _mm_srli_epi16(_mm_adds_epu16(ScaleWide(words, multipliers), _mm_loadu_si128(dither)), 6);
+    return _mm_srli_epi16(_mm_adds_epu16(ScaleWide(words, multipliers), _mm_loadu_si128(dither)), kDitherBits);
   };
   MapPixels(row, count, [=](__m128i pixels, TGroup group) {
     const __m128 positive = _mm_max_ps(_mm_castsi128_ps(group.Load(factors)), _mm_setzero_ps());

@@ -39,6 +39,9 @@ enum TPatternKind : uint8_t { pkCheckers, pkStripes, pkWeave, pkLattice, pkDots 
 
 /// How far each end of a thick line is pulled in, in 255ths of its half width.
 struct TEndTrims {
+  /// A trim of the whole half width.
+  static constexpr int kWhole = 255;
+
   uint8_t Start = 0;
   uint8_t End = 0;
 };

@@ -20,6 +20,11 @@ constexpr float kPixelsInPoint = 4.0f / 3;
 constexpr float kLeastHeight = 1;
 constexpr float kMostHeight = 1000;
 
+// How the styles of a class-library font show in a scalable one.
+constexpr float kBoldWeight = 1.0f / 3;
+constexpr float kRegularAspect = 0.96f;
+constexpr float kItalicSlant = 0.5f;
+
 bool FontsAreReady = false;
 
 /// The preset that stands for a small class-library font of one of the classic faces; empty when there is none.
@@ -67,10 +72,10 @@ void TQuickFont::AssignFromFont(const TFont& font) {
 
   const bool bold = font.Style().Has(fsBold);
   if (bold)
-    SetWeight(1.0f / 3);
+    SetWeight(kBoldWeight);
   else
-    SetAspect(0.96f);
-  if (font.Style().Has(fsItalic)) SetItalic(0.5f);
+    SetAspect(kRegularAspect);
+  if (font.Style().Has(fsItalic)) SetItalic(kItalicSlant);
 
   if (const std::wstring_view preset = PresetFor(font.Name(), Height(), bold); !preset.empty()) {
     SetName(preset);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr ptrdiff_t kPixelBytes = 4;
 constexpr uint8_t kFullCoverage = 255;
+constexpr int kFullByte = 255;
 
 // Each blend has two forms, which agree where the coverage is full.
 
@@ -47,12 +48,15 @@ TPixelQuad CastLight(TPixelQuad base, TPixelQuad light) {
     const int baseAlpha = bases[pixel].back();
     const int lightAlpha = lights[pixel].back();
     for (size_t channel = 0; channel < kPixelBytes; ++channel) {
-      const int b = bases[pixel][channel];
-      const int l = lights[pixel][channel];
-      const int overlap =
-          2 * l <= lightAlpha ? 2 * l * b : lightAlpha * baseAlpha - 2 * (baseAlpha - b) * (lightAlpha - l);
-      const int sum = overlap + l * (255 - baseAlpha) + b * (255 - lightAlpha);
-      bases[pixel][channel] = static_cast<uint8_t>(std::clamp((sum + 127) / 255, 0, 255));
+      const int baseValue = bases[pixel][channel];
+      const int lightValue = lights[pixel][channel];
+      const bool isDark = 2 * lightValue <= lightAlpha;
+      const int overlap = isDark ? 2 * lightValue * baseValue
+                                 : lightAlpha * baseAlpha - 2 * (baseAlpha - baseValue) * (lightAlpha - lightValue);
+      const int lightAlone = lightValue * (kFullByte - baseAlpha);
+      const int baseAlone = baseValue * (kFullByte - lightAlpha);
+      const int sum = overlap + lightAlone + baseAlone;
+      bases[pixel][channel] = static_cast<uint8_t>(std::clamp((sum + kFullByte / 2) / kFullByte, 0, kFullByte));
     }
   }
   return LoadQuad(&bases);

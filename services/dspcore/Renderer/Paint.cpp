@@ -4,6 +4,7 @@
 
 #include "classlib/Rounding.h"
 #include "services/raster/Rasteriser.h"
+#include "support/ColorTools.h"
 
 namespace evo {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using raster::TMatrix;
 using raster::TVector;
 
+constexpr int kOpaqueAlpha = 255;
 constexpr double kLastEntry = kGradientTableSize - 1;
 constexpr TMatrix kNoExtent{{}, {}, {}};
 
@@ -51,9 +53,8 @@ void TPaint::SetElliptic(TVector centre, TVector radii) {
   FFrame = radii.X > 0 && radii.Y > 0 ? TMatrix{{radii.X, 0}, {0, radii.Y}, centre} : kNoExtent;
 }
 
-TSolidSource::TSolidSource(TVectorColor color) : FOpaque(color >> 24 == 0xFF) {
-  const uint32_t pixel = (color & 0xFF00FF00) | (color >> 16 & 0xFF) | (color & 0xFF) << 16;
-  FPixels = Premultiplied(_mm_set1_epi32(static_cast<int32_t>(pixel)));
+TSolidSource::TSolidSource(TVectorColor color) : FOpaque(ColorAlpha(color) == kOpaqueAlpha) {
+  FPixels = Premultiplied(_mm_set1_epi32(static_cast<int32_t>(SwapRedBlue(color))));
 }
 
 TGradientMap::TGradientMap(const TPaint& paint, const TMatrix& toPixels) {

@@ -15,8 +15,13 @@ constexpr double kLargestStemFit = 17;
 /// Weight is added in a space stretched by the inverse of its aspect, which therefore cannot be quite 0.
 constexpr double kLeastWeightAspect = 1.0 / 64;
 constexpr double kSlantOfItalic = 1.0 / 3;
-/// In ems.
+
+// In ems.
 constexpr double kFixedPitch = 0.6;
+constexpr double kMiddleOfLowerCase = 0.25;
+/// Where a face has no letter to measure.
+constexpr double kUsualXHeight = 0.5;
+constexpr double kUsualCapHeight = 0.7;
 
 float Within(float value, float least, float most, float fallback) {
   return std::isnan(value) ? fallback : std::clamp(value, least, most);
@@ -43,7 +48,7 @@ TVector GrowthOf(const TFontCacheParams& params) {
 /// Letters lean about the middle of the lower case, so that they stay in their cells.
 raster::TMatrix SlantOf(const TFontCacheParams& params) {
   const double slant = params.Italic * kSlantOfItalic;
-  return {{1, 0}, {-slant, 1}, {-slant * params.Height / 4, 0}};
+  return {{1, 0}, {-slant, 1}, {-slant * params.Height * kMiddleOfLowerCase, 0}};
 }
 
 /// Small letters are more legible too tall than too short.
@@ -107,8 +112,9 @@ TLineMetrics TGlyphSet::MeasureLine() {
   };
 
   // Fonts reserve more room above their letters than below, so the ascent is the one that is rounded down readily.
-  const double ascent = Round(height * ascentShare - (IsSymbolic() ? 0 : 0.3));
-  const TLineMetrics metrics{ascent, height, heightOf(L'x', 0.5), heightOf(L'H', 0.7)};
+  constexpr double kAscentDownBias = 0.3;
+  const double ascent = Round(height * ascentShare - (IsSymbolic() ? 0 : kAscentDownBias));
+  const TLineMetrics metrics{ascent, height, heightOf(L'x', kUsualXHeight), heightOf(L'H', kUsualCapHeight)};
   if (!OnWholeRows()) return metrics;
   return {ascent, double(std::max(Round(height), 1)), double(Round(metrics.XHeight)), double(Round(metrics.CapHeight))};
 }

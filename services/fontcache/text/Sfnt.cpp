@@ -16,7 +16,19 @@ constexpr uint32_t Tag(std::string_view name) {
 }
 
 constexpr size_t kHeaderSize = 12;
+constexpr size_t kTableCountOffset = 4;
+/// In the header of a collection, where the first font's header lies.
+constexpr size_t kFirstFontOffset = 12;
+
+// A record of the table directory, and where its fields lie in it.
 constexpr size_t kTableRecordSize = 16;
+constexpr size_t kTagField = 0;
+constexpr size_t kChecksumField = 4;
+constexpr size_t kOffsetField = 8;
+constexpr size_t kLengthField = 12;
+
+/// The word of "head" that balances the file's checksum.
+constexpr size_t kChecksumAdjustmentOffset = 8;
 
 /// Big-endian; what lies beyond the end reads as zeros.
 template <class T>
@@ -53,18 +65,19 @@ struct TTable {
 
 /// None when the directory or a table is cut off, or tables overlap so much that copying them would be a burden.
 std::vector<TTable> ReadTables(TByteView file, size_t header) {
-  const size_t count = Read<uint16_t>(file, header + 4);
+  const size_t count = Read<uint16_t>(file, header + kTableCountOffset);
   if (header + kHeaderSize + count * kTableRecordSize > file.size()) return {};
 
   std::vector<TTable> tables;
   size_t total = 0;
   for (size_t i = 0; i < count; ++i) {
     const size_t record = header + kHeaderSize + i * kTableRecordSize;
-    const size_t offset = Read<uint32_t>(file, record + 8);
-    const size_t length = Read<uint32_t>(file, record + 12);
+    const size_t offset = Read<uint32_t>(file, record + kOffsetField);
+    const size_t length = Read<uint32_t>(file, record + kLengthField);
     total += length;
     if (offset + length > file.size() || total > 2 * file.size()) return {};
-    tables.push_back({Read<uint32_t>(file, record), Read<uint32_t>(file, record + 4), file.subspan(offset, length)});
+    tables.push_back({Read<uint32_t>(file, record + kTagField), Read<uint32_t>(file, record + kChecksumField),
+                      file.subspan(offset, length)});
   }
   return tables;
 }
@@ -74,6 +87,7 @@ TBytes BuildNameTable(std::wstring_view family) {
   constexpr size_t kEncodings[] = {0, 1};
   constexpr size_t kWindowsPlatform = 3;
   constexpr size_t kEnglish = 0x409;
+  constexpr size_t kTableHeaderSize = 6;
   constexpr size_t kRecordSize = 12;
   constexpr size_t kStyleName = 2;
   constexpr size_t kNames[] = {1, kStyleName, 3, 4, 6};  // family, style, unique, full, PostScript
@@ -81,7 +95,7 @@ TBytes BuildNameTable(std::wstring_view family) {
   constexpr std::wstring_view kStyle = L"Regular";
 
   TBytes table;
-  Append16(table, {0, kCount, 6 + kCount * kRecordSize});
+  Append16(table, {0, kCount, kTableHeaderSize + kCount * kRecordSize});
   for (const size_t encoding : kEncodings) {
     for (const size_t name : kNames) {
       Append16(table, {kWindowsPlatform, encoding, kEnglish, name});
@@ -100,7 +114,7 @@ TBytes BuildNameTable(std::wstring_view family) {
 /// Sets the word in "head" that makes the whole file sum to a constant.
 void BalanceChecksum(TBytes& font, size_t headOffset) {
   constexpr uint32_t kFileChecksum = 0xB1B0AFBA;
-  const size_t field = headOffset + 8;
+  const size_t field = headOffset + kChecksumAdjustmentOffset;
   TBytes word;
   Append32(word, {kFileChecksum - Checksum(font) + Read<uint32_t>(font, field)});
   std::ranges::copy(word, font.begin() + ptrdiff_t(field));
@@ -116,7 +130,8 @@ TBytes WriteFont(uint32_t version, std::span<const TTable> tables) {
   size_t offset = kHeaderSize + tables.size() * kTableRecordSize;
   size_t headOffset = 0;
   for (const TTable& table : tables) {
-    if (table.Tag == Tag("head") && table.Bytes.size() >= 12) headOffset = offset;
+    if (table.Tag == Tag("head") && table.Bytes.size() >= kChecksumAdjustmentOffset + sizeof(uint32_t))
+      headOffset = offset;
     Append32(font, {table.Tag, table.Checksum, offset, table.Bytes.size()});
     offset += Padded(table.Bytes.size());
   }
@@ -133,7 +148,7 @@ TBytes WriteFont(uint32_t version, std::span<const TTable> tables) {
 }  // namespace
 
 std::vector<uint8_t> RenameFont(std::span<const uint8_t> file, std::wstring_view family) {
-  const size_t header = Read<uint32_t>(file, 0) == Tag("ttcf") ? Read<uint32_t>(file, kHeaderSize) : 0;
+  const size_t header = Read<uint32_t>(file, 0) == Tag("ttcf") ? Read<uint32_t>(file, kFirstFontOffset) : 0;
   std::vector<TTable> tables = ReadTables(file, header);
   // The signature would no longer hold.
   std::erase_if(tables, [](const TTable& table) { return table.Tag == Tag("DSIG"); });

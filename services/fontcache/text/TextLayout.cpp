@@ -233,7 +233,8 @@ void TTextLayout::FillWidth(TLine& line) {
 }
 
 TExtent TTextLayout::Underline(const TCell& cell) const {
-  const double thickness = std::max(Round(FGlyphs->Metrics().CapHeight / 11), 1);
+  constexpr double kCapHeightsPerThickness = 11;
+  const double thickness = std::max(Round(FGlyphs->Metrics().CapHeight / kCapHeightsPerThickness), 1);
   return {cell.X, thickness, cell.X + cell.Advance, 2 * thickness};
 }
 

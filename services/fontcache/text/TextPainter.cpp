@@ -1,6 +1,7 @@
 #include "services/fontcache/text/TextPainter.h"
 
 #include "classlib/Rounding.h"
+#include "support/ColorTools.h"
 
 namespace evo::text {
 namespace {
@@ -9,12 +10,18 @@ constexpr uint32_t kFullShare = 256;
 constexpr uint32_t kOpaque = 0xFF000000;
 constexpr int kMostAlpha = 1024;
 
+/// Where the channels of a pixel value lie, from its lowest byte.
+enum TPixelChannel : int { pcBlue, pcGreen, pcRed };
+
+constexpr uint32_t ChannelMask(TPixelChannel channel) { return uint32_t{0xFF} << 8 * channel; }
+
 /// Blending works on encoded values, where a partly covered pixel comes out darker than its coverage: light text
 /// would look starved. This is the make-up, in 256ths, at half coverage times four.
 int BodyOf(uint32_t color) {
   constexpr int kForBlack = 16;
   constexpr int kForWhite = 112;
-  const int luma = int((color >> 16 & 0xFF) * 2 + (color >> 8 & 0xFF) * 5 + (color & 0xFF)) / 8;
+  const int luma =
+      (2 * ColorChannel(color, pcRed) + 5 * ColorChannel(color, pcGreen) + ColorChannel(color, pcBlue)) / 8;
   return kForBlack + (kForWhite - kForBlack) * luma / 255;
 }
 
@@ -33,13 +40,14 @@ void BlendRow(uint32_t* pixels, const uint8_t* coverage, int count, const TTextP
   for (int x = 0; x < count; ++x) pixels[x] = Blend(pixels[x], color, pen.Share(coverage[x]));
 }
 
-/// One alpha cannot hold three coverages, so only opaque pixels are drawn by stripes.
+/// One alpha cannot hold three coverages, so only opaque pixels are drawn by stripes. They run red, green, blue.
 void BlendStripedRow(uint32_t* pixels, const uint8_t* stripes, int count, const TTextPen& pen) {
   for (int x = 0; x < count; ++x, stripes += 3) {
     const auto blended = [&](int coverage) { return Blend(pixels[x], pen.Color(), pen.Share(uint8_t(coverage))); };
-    pixels[x] = pixels[x] < kOpaque ? blended((stripes[0] + stripes[1] + stripes[2]) / 3)
-                                    : kOpaque | (blended(stripes[0]) & 0xFF0000) | (blended(stripes[1]) & 0xFF00) |
-                                          (blended(stripes[2]) & 0xFF);
+    pixels[x] = pixels[x] < kOpaque
+                    ? blended((stripes[0] + stripes[1] + stripes[2]) / 3)
+                    : kOpaque | (blended(stripes[0]) & ChannelMask(pcRed)) |
+                          (blended(stripes[1]) & ChannelMask(pcGreen)) | (blended(stripes[2]) & ChannelMask(pcBlue));
   }
 }
 

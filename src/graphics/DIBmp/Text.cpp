@@ -46,7 +46,7 @@ TRectD RenderThroughCopy(TPixelSurface& surface, const TTextJob& job) {
   if (!surface.ClipRect(area)) return job.Render(nullptr, 0, {});
 
   const TPenModeScope copyMode(surface, pmCopy);
-  const auto opaquePixel = [&](int x, int y) { return surface.GetPixel(x, y) | 0xFF000000; };
+  const auto opaquePixel = [&](int x, int y) { return surface.GetPixel(x, y) | kAlphaMask; };
   std::vector<TPixel> copy;
   copy.reserve(size_t(area.Width()) * size_t(area.Height()));
   for (int y = area.Top; y < area.Bottom; ++y) {

@@ -11,6 +11,11 @@ namespace {
 /// Wraps around, so that a clip at the end of the integers survives a move and its undoing.
 int Shifted(int edge, int distance) { return int(unsigned(edge) - unsigned(distance)); }
 
+/// The whole bitmap, relative to the origin, whether or not it has rows.
+TRect WholeBitmap(const TPixelSurface& surface) {
+  return Bounds(-surface.Origin().X, -surface.Origin().Y, surface.Width(), surface.Height());
+}
+
 /// One axis of a blit: `position` is where `first` lands.
 void CutBlit(int& position, int& first, int& end, int sourceFirst, int sourceEnd, int destFirst, int destEnd) {
   const int64_t offset = int64_t{position} - first;
@@ -32,12 +37,10 @@ TPixelSurface::TPixelSurface(const TPixelBuffer& buffer) { SetBuffer(buffer); }
 void TPixelSurface::SetBuffer(const TPixelBuffer& buffer) {
   FBuffer = buffer;
   SetPenMode(FPenMode);
-  SetClip(Bounds(-FOrigin.X, -FOrigin.Y, Width(), Height()), vsPixelsOnly);
+  SetClip(WholeBitmap(*this), vsPixelsOnly);
 }
 
-TRect TPixelSurface::PixelBounds() const {
-  return FBuffer.Bits ? Bounds(-FOrigin.X, -FOrigin.Y, Width(), Height()) : TRect{};
-}
+TRect TPixelSurface::PixelBounds() const { return FBuffer.Bits ? WholeBitmap(*this) : TRect{}; }
 
 void TPixelSurface::MoveOrigin(int dx, int dy, TVectorSync sync) {
   FOrigin = FOrigin + TPoint{dx, dy};
@@ -65,7 +68,7 @@ bool TPixelSurface::IntersectClip(const TRect& rect, TVectorSync sync) {
   return SetClipIntersection(rect, FClip, sync);
 }
 
-void TPixelSurface::ResetClip() { SetClip(Bounds(-FOrigin.X, -FOrigin.Y, Width(), Height())); }
+void TPixelSurface::ResetClip() { SetClip(WholeBitmap(*this)); }
 
 bool TPixelSurface::RectVisible(const TRect& rect) const { return RectsOverlap(rect, FClip); }
 

@@ -50,6 +50,10 @@ void FillSaturating(const TPixelSurface& surface, const TRect& rect, TPixel colo
            [&](uint8_t* row, int, int bytesPerPixel) { combineRow(row, rect.Width(), pattern, bytesPerPixel); });
 }
 
+/// Edges are placed in 256ths of a pixel.
+constexpr int kEdgeBits = 8;
+constexpr int kEdgeSteps = 1 << kEdgeBits;
+
 /// The column or row of pixels in which an edge lies, and how many 256ths of it are covered.
 struct TEdge {
   int Position;
@@ -58,11 +62,13 @@ struct TEdge {
 
 /// The two edges along one axis. What lies far outside the clip is drawn in to just outside it.
 std::array<TEdge, 2> SplitEdges(float from, float to, int clipFrom, int clipTo) {
-  const auto toFixed = [=](double edge) { return Floor(std::clamp(edge, clipFrom - 1.0, clipTo + 1.0) * 256); };
+  const auto toFixed = [=](double edge) { return Floor(std::clamp(edge, clipFrom - 1.0, clipTo + 1.0) * kEdgeSteps); };
+  const auto pixel = [](int fixed) { return fixed >> kEdgeBits; };
+  const auto fraction = [](int fixed) { return fixed & (kEdgeSteps - 1); };
   const int start = toFixed(from);
   const int end = toFixed(to);
-  if (end >> 8 == start >> 8) return {{{start >> 8, std::max(end - start - 1, 0)}, {end >> 8, 0}}};
-  return {{{start >> 8, 255 - (start & 255)}, {end >> 8, end & 255}}};
+  if (pixel(end) == pixel(start)) return {{{pixel(start), std::max(end - start - 1, 0)}, {pixel(end), 0}}};
+  return {{{pixel(start), kEdgeSteps - 1 - fraction(start)}, {pixel(end), fraction(end)}}};
 }
 
 }  // namespace
@@ -97,7 +103,7 @@ void TPixelSurface::FillRectF(const TRectF& rect, TPixel color, int alpha, TCove
     FillRect({inner.Left, y, inner.Right, y + 1}, color, weight(coverage));
     for (const TEdge column : columns) {
       if (PointInRect(FDrawableClip, {column.Position, y}))
-        BlendPixel(column.Position, y, color, weight(column.Coverage * coverage >> 8));
+        BlendPixel(column.Position, y, color, weight(column.Coverage * coverage >> kEdgeBits));
     }
   }
 }

@@ -138,8 +138,8 @@ void TPixelSurface::LineAA(float x1, float y1, float x2, float y2, int width, TP
 void TPixelSurface::ThickLineAA(float x1, float y1, float x2, float y2, float halfWidth, TPixel color, TEndTrims trims,
                                 float alpha) {
   if (!(halfWidth > 0 && alpha > 0)) return;
-  const TSegment segment =
-      TSegment{{x1, y1}, {x2, y2}}.Trimmed(halfWidth * trims.Start / 255, halfWidth * trims.End / 255);
+  const TSegment segment = TSegment{{x1, y1}, {x2, y2}}.Trimmed(halfWidth * trims.Start / TEndTrims::kWhole,
+                                                                halfWidth * trims.End / TEndTrims::kWhole);
   const auto [left, right] = std::minmax(segment.Start.X, segment.End.X);
   const auto [top, bottom] = std::minmax(segment.Start.Y, segment.End.Y);
   const TRect box = ShapeBox(*this, left - halfWidth, top - halfWidth, right + halfWidth, bottom + halfWidth);

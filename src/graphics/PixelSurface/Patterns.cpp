@@ -10,11 +10,16 @@
 namespace evo {
 namespace {
 
+/// The side of the square cell in which dithers and patterns repeat.
+constexpr int kCell = 4;
+constexpr int kChannels = 4;
+
 /// In sixteenths of a channel's step.
-constexpr int kDitherMatrix[4][4] = {{4, 0, 12, 8}, {13, 9, 5, 1}, {6, 2, 14, 10}, {15, 11, 7, 3}};
+constexpr int kDitherSteps = 16;
+constexpr int kDitherMatrix[kCell][kCell] = {{4, 0, 12, 8}, {13, 9, 5, 1}, {6, 2, 14, 10}, {15, 11, 7, 3}};
 
 /// Which of the three colours each pixel of a cell takes, by `TPatternKind`.
-constexpr uint8_t kPatternCells[][4][4] = {
+constexpr uint8_t kPatternCells[][kCell][kCell] = {
     {{1, 2, 1, 2}, {2, 1, 2, 1}, {1, 2, 1, 2}, {2, 1, 2, 1}},  // pkCheckers
     {{1, 3, 2, 3}, {3, 1, 3, 2}, {2, 3, 1, 3}, {3, 2, 3, 1}},  // pkStripes
     {{2, 3, 1, 3}, {3, 2, 3, 2}, {1, 3, 2, 3}, {3, 2, 3, 2}},  // pkWeave
@@ -39,6 +44,8 @@ void ApplyPatterns(const TPixelSurface& surface, const TRect& rect, int alpha, a
   });
 }
 
+int PlaceInCell(int coordinate) { return coordinate & (kCell - 1); }
+
 /// From 0 at the top colour to 1 at the bottom colour.
 double GradientPosition(const TRect& rect, int y, TGradientFlags flags) {
   const double row = double(y) - rect.Top;
@@ -48,12 +55,12 @@ double GradientPosition(const TRect& rect, int y, TGradientFlags flags) {
 }
 
 /// `cell` is the place of the first pixel from the dither origin. Each channel takes another row of the matrix.
-TPixelPattern Dither(const double (&channels)[4], TPoint cell) {
+TPixelPattern Dither(const double (&channels)[kChannels], TPoint cell) {
   TPixelPattern pattern{};
-  for (int channel = 0; channel < 4; ++channel) {
-    const int* const offsets = kDitherMatrix[(cell.Y + channel) & 3];
-    for (int i = 0; i < 4; ++i) {
-      const int value = Floor(channels[channel] + offsets[(cell.X + i) & 3] / 16.0);
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const int* const offsets = kDitherMatrix[PlaceInCell(cell.Y + channel)];
+    for (int i = 0; i < kCell; ++i) {
+      const int value = Floor(channels[channel] + offsets[PlaceInCell(cell.X + i)] / double(kDitherSteps));
       pattern[i] |= TPixel(std::clamp(value, 0, 255)) << 8 * channel;
     }
   }
@@ -68,8 +75,8 @@ void TPixelSurface::GradientRect(const TRect& rect, TPixel topColor, TPixel bott
   if (TRect visible = rect; alpha > 0 && ClipRect(visible)) {
     ApplyPatterns(*this, visible, alpha, [&](int y) {
       const double position = GradientPosition(rect, y, flags);
-      double channels[4];
-      for (int channel = 0; channel < 4; ++channel) {
+      double channels[kChannels];
+      for (int channel = 0; channel < kChannels; ++channel) {
         const int top = ChannelOf(topColor, channel);
         channels[channel] = (top + (ChannelOf(bottomColor, channel) - top) * position) * alpha / kFullAlpha;
       }
@@ -86,7 +93,7 @@ void TPixelSurface::PatternFill(TRect rect, TPixel color1, TPixel color2, TPixel
   ApplyPatterns(*this, rect, kFullAlpha, [&](int y) {
     const TPoint first = TPoint{rect.Left, y} - FDitherOrigin;
     TPixelPattern pattern;
-    for (int i = 0; i < 4; ++i) pattern[i] = colors[cell[first.Y & 3][(first.X + i) & 3] - 1];
+    for (int i = 0; i < kCell; ++i) pattern[i] = colors[cell[PlaceInCell(first.Y)][PlaceInCell(first.X + i)] - 1];
     return pattern;
   });
 }
