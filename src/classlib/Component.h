@@ -38,7 +38,6 @@ class TComponent : public TObject {
   /// Takes a component over from its present owner, if it has one.
   void InsertComponent(TComponent* component);
 
-  TComponentState ComponentState() const { return FComponentState; }
   bool IsLoading() const { return FComponentState.Has(csLoading); }
   bool IsDestroying() const { return FComponentState.Has(csDestroying); }
   bool IsDesigning() const { return FComponentState.Has(csDesigning); }

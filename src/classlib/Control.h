@@ -243,8 +243,6 @@ class TControl : public TComponent {
   TNotifyEvent OnDblClick;
   TNotifyEvent OnResize;
   TNotifyEvent OnTouch;
-  TNotifyEvent OnMouseEnter;
-  TNotifyEvent OnMouseLeave;
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
@@ -287,8 +285,8 @@ class TControl : public TComponent {
   virtual void ParentTabletOptionsChanged();
 
   /// Neither arrives while the mouse is captured.
-  virtual void MouseEnter() { OnMouseEnter(this); }
-  virtual void MouseLeave() { OnMouseLeave(this); }
+  virtual void MouseEnter() {}
+  virtual void MouseLeave() {}
   virtual TPopupMenu* GetPopupMenu() { return PopupMenu(); }
   /// The position is (-1, -1) when the keyboard asked.
   virtual void DoContextPopup(TPoint pos, bool& handled) { OnContextPopup(this, pos, handled); }

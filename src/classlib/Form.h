@@ -59,7 +59,7 @@ class TForm : public TCustomControl {
   /// Windows activates only forms of their own. One inside a control is marked with this and told with the next two.
   void SetActive(bool active) { FActive = active; }
   virtual void Activate() { OnActivate(this); }
-  virtual void Deactivate() { OnDeactivate(this); }
+  virtual void Deactivate() {}
 
   /// The control that has the focus whenever the form has it.
   TWinControl* ActiveControl() const;
@@ -80,7 +80,6 @@ class TForm : public TCustomControl {
   /// it is hidden or destroyed meanwhile, or the thread is told to quit.
   virtual TModalResult ShowModal();
   bool IsModal() const { return FModal; }
-  TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult result);
   /// Cancels a modal form; any other does what `OnClose` says, which is to hide.
   void Close();
@@ -94,7 +93,6 @@ class TForm : public TCustomControl {
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
   TNotifyEvent OnActivate;
-  TNotifyEvent OnDeactivate;
   TNotifyEvent OnPaint;
   TEvent<void(TObject* sender, TCloseAction& action)> OnClose;
 

@@ -86,8 +86,7 @@ class TCanvas : public TObject {
   void SetHandle(HDC handle) { FHandle = handle; }
 
   /// The raster operation with which graphics are drawn.
-  DWORD CopyMode() const { return FCopyMode; }
-  void SetCopyMode(DWORD mode) { FCopyMode = mode; }
+  DWORD CopyMode() const { return SRCCOPY; }
 
   /// Made on first use.
   TBrush& Brush();
@@ -109,7 +108,6 @@ class TCanvas : public TObject {
 
  private:
   HDC FHandle = nullptr;
-  DWORD FCopyMode = SRCCOPY;
   std::unique_ptr<TBrush> FBrush;
 };
 

@@ -52,10 +52,6 @@ TRectD UnboundedBox(TSize size, TTextFlags flags) {
   return box;
 }
 
-TRect RoundOutward(const TRectD& rect) {
-  return {Floor(rect.Left), Floor(rect.Top), Ceil(rect.Right), Ceil(rect.Bottom)};
-}
-
 }  // namespace
 
 TQuickLabel::TQuickLabel(TComponent* owner) : TQuickGraphicControl(owner) {
@@ -137,14 +133,15 @@ TRect TQuickLabel::CaptionExtent() const {
   const TQuickFont& font = QuickFont();
   const TTextFlags layout = FOptions.Has(loAutoSize) ? tfLineAndInkBox : tfInkBox;
   TRect extent =
-      RoundOutward(font.PlaceText(Caption(), UnboundedBox(BoundsRect().Size(), FTextFlags), FTextFlags | layout));
+      RectRoundedOutward(font.PlaceText(Caption(), UnboundedBox(BoundsRect().Size(), FTextFlags), FTextFlags | layout));
   if (FOptions.Has(loShowDisabled)) ++extent.Bottom;
 
   // The text is painted a little off that place, and none of it may be cut.
   const TRectD ink = RectMoved(font.PlaceText(Caption(), TextBox(), FTextFlags | tfInkBox), 0, font.YOffset());
   if (ink.Width() <= 0) return extent;
-  extent = RectAround(extent, RoundOutward(ink));
-  return FOptions.Has(loShowDisabled) ? RectAround(extent, RoundOutward(RectMoved(ink, kHighlightShift, 1))) : extent;
+  extent = RectAround(extent, RectRoundedOutward(ink));
+  return FOptions.Has(loShowDisabled) ? RectAround(extent, RectRoundedOutward(RectMoved(ink, kHighlightShift, 1)))
+                                      : extent;
 }
 
 void TQuickLabel::UpdateOutsideRect() {

@@ -37,6 +37,10 @@ uint32_t ColorBlend(uint32_t first, uint32_t second, int weight);
 
 /// 0..255.
 int ColorLuma(uint32_t color);
+/// The luma from 0 to just below 1, finer than `ColorLuma`. Byte 0 is red.
+constexpr double ColorBrightness(uint32_t color) {
+  return (299 * ColorChannel(color, 0) + 587 * ColorChannel(color, 1) + 114 * ColorChannel(color, 2)) / 256000.0;
+}
 /// Brightens by `amount` × luma, the luma counted 0..1 and the product truncated. A negative amount darkens.
 uint32_t ColorBrightenByLuma(uint32_t color, int amount);
 /// Darkens and lightens by `amount` × luma, the luma counted 0..1, and answers that distance unrounded.

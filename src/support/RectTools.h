@@ -79,6 +79,11 @@ inline TRect RectRounded(const TRectD& rect) {
   return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)};
 }
 inline TRect RectRounded(const TRectF& rect) { return RectRounded(ToRectD(rect)); }
+/// The smallest integer rectangle that holds it.
+inline TRect RectRoundedOutward(const TRectD& rect) {
+  return {Floor(rect.Left), Floor(rect.Top), Ceil(rect.Right), Ceil(rect.Bottom)};
+}
+inline TRect RectRoundedOutward(const TRectF& rect) { return RectRoundedOutward(ToRectD(rect)); }
 
 /// Exchanges the axes, so that one layout serves a horizontal control and a vertical one.
 constexpr void RectTranspose(TRect& rect) {

@@ -95,8 +95,6 @@ class TQuickControl : public TBase {
   TQuickFont& QuickFont() const;
   bool HasQuickFont() const { return FQuickFont != nullptr; }
   virtual void SetQuickFont(const TQuickFont& font);
-  /// Whether a description of the control needs its font: not while the parent supplies it.
-  bool IsQuickFontStored() const { return !InheritedQuickFont(); }
 
   /// Fades the control's `PaintAlpha`. It takes input as before.
   bool ShowDisabled() const { return FFade > 0; }

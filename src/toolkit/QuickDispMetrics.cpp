@@ -1,6 +1,7 @@
 #include "toolkit/QuickDispMetrics.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "classlib/Screen.h"
@@ -88,6 +89,7 @@ int DefaultTruePPI() { return Settings.DefaultTruePPI; }
 int PPIFlags() { return Settings.PPIFlags; }
 int CursorsPPI() { return Settings.CursorsPPI; }
 int TrueTwoPixels() { return Settings.TrueTwoPixels; }
+bool IsDragDistance(TPoint travel) { return std::max(std::abs(travel.X), std::abs(travel.Y)) >= TrueTwoPixels(); }
 TInputDeviceType InputDeviceType() { return Settings.InputDeviceType; }
 
 void SetInputDeviceType(TInputDeviceType type, bool keepCursors) {

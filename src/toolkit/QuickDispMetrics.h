@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "classlib/Rounding.h"
+#include "classlib/Types.h"
 
 namespace evo {
 
@@ -65,6 +66,8 @@ int PPIFlags();
 int CursorsPPI();
 /// Two 96-PPI pixels on the physical display: the distance from which a press becomes a drag.
 int TrueTwoPixels();
+/// Whether a press that has travelled this far, along either axis, has become a drag.
+bool IsDragDistance(TPoint travel);
 
 enum TInputDeviceType : int32_t { idMouse, idPen, idTouch };
 

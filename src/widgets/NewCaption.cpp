@@ -5,6 +5,7 @@
 #include "graphics/DIBmp.h"
 #include "graphics/QuickFont.h"
 #include "support/ColorTools.h"
+#include "support/RectTools.h"
 #include "toolkit/ControlTools.h"
 #include "toolkit/Forms/VectorForm.h"
 
@@ -119,11 +120,8 @@ void TNewCaption::PaintText(TDIB& dib) const {
   TRect area{FTextLeft, FTextTop, Width() - FTextRightGap, FTextTop + Height()};
   if (FStyle == CS_Normal) area.Bottom |= 1;
   TRectD place = ToRectD(area);
-  if (FStyle != CS_Normal && !FOptions.Has(NC_NoTextAnim)) {
-    const double slide = (FActivity - 1) * QuickFont().Height() * kInactiveSlide;
-    place.Left += slide;
-    place.Right += slide;
-  }
+  if (FStyle != CS_Normal && !FOptions.Has(NC_NoTextAnim))
+    place = RectMoved(place, (FActivity - 1) * QuickFont().Height() * kInactiveSlide, 0);
   dib.DrawTextF(QuickFont(), Caption(), place, tfNoPrefix | tfVCenter | tfEndEllipsis, QuickFont().GetPixelColor(),
                 kTextAlpha);
 }
@@ -151,7 +149,7 @@ void TNewCaption::DragOwner(TPoint pointer) {
   if (!form || form->WindowState() != wsNormal) return;
   const TPoint travel = pointer - FPressPoint;
   // The move that passes the threshold already takes the form along.
-  FMoving = FMoving || std::max(std::abs(travel.X), std::abs(travel.Y)) >= TrueTwoPixels();
+  FMoving = FMoving || IsDragDistance(travel);
   if (!FMoving) return;
   TPoint topLeft = form->BoundsRect().TopLeft() + travel;
   if (auto* framed = OwnerAs<TCustomWPForm>()) framed->SnapFormPosition(topLeft);

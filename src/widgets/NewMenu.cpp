@@ -7,6 +7,7 @@
 #include "graphics/DIBmp.h"
 #include "services/include/VectorRenderer.h"
 #include "support/ColorTools.h"
+#include "support/MathTools.h"
 #include "toolkit/ControlTools.h"
 #include "widgets/QuickPopup/MenuProp.h"
 #include "widgets/QuickPopup/PopupMenu.h"
@@ -184,7 +185,7 @@ void TNewMenu::KeyDown(uint16_t& key, TShiftState shift) {
   const int count = EntryCount();
   const int direction = std::exchange(key, 0) == VK_LEFT ? -1 : 1;
   for (int step = 1; step < count; ++step) {
-    if (SwitchTo((FHotEntry + direction * step + count) % count)) return;
+    if (SwitchTo(WrapIndex(FHotEntry + direction * step, count))) return;
   }
 }
 

@@ -22,10 +22,8 @@ constexpr TColor Black(int alpha = 0xFF) { return ColorWithAlpha(0, alpha); }
 constexpr TColor White(int alpha = 0xFF) { return ColorWithAlpha(0xFFFFFF, alpha); }
 inline constexpr TColor kShadowColor = Black(0x48);
 
-/// From 0 to just below 1, and finer than `ColorLuma`.
-constexpr float Brightness(TColor color) {
-  return float(299 * ColorChannel(color, 0) + 587 * ColorChannel(color, 1) + 114 * ColorChannel(color, 2)) / 256000;
-}
+/// `ColorBrightness`, for shading that goes on in reals.
+constexpr float Brightness(TColor color) { return float(ColorBrightness(color)); }
 
 /// `Round`, for geometry that goes on in reals.
 inline float Rounded(float value) { return float(Round(value)); }

@@ -179,10 +179,7 @@ void SetUpBorder(TFrameRecipe& recipe, const TBtnShape& shape, TBorderDrops drop
 
 }  // namespace
 
-float ContrastOf(TColor color) {
-  const double luma = (299 * (color & 0xFF) + 587 * (color >> 8 & 0xFF) + 114 * (color >> 16 & 0xFF)) / 256000.0;
-  return float(luma * 3.85);
-}
+float ContrastOf(TColor color) { return float(ColorBrightness(color) * 3.85); }
 
 TFrameRecipe MakeFrameRecipe(const TBtnShape& shape) {
   TFrameRecipe recipe;

@@ -1,7 +1,6 @@
 // TVectorForm: moving and resizing by mouse and by gesture.
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "support/RectTools.h"
 #include "support/VistaUtil.h"
@@ -96,7 +95,7 @@ void TVectorForm::TrackMoveOrSize(TControl* control, TShiftState shift, int x, i
   switch (FTrackState) {
     case tsIdle: return;
     case tsPending:
-      if (std::max(std::abs(corner.X - Left()), std::abs(corner.Y - Top())) >= TrueTwoPixels()) FTrackState = tsMoving;
+      if (IsDragDistance(corner - TPoint{Left(), Top()})) FTrackState = tsMoving;
       return;
     case tsMoving: SnapFormPosition(corner); return SetBounds(corner.X, corner.Y, Width(), Height());
     case tsSizing: return ResizeTo(corner, shift.Has(ssShift));

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "classlib/SystemServices.h"
+#include "support/RectTools.h"
 #include "toolkit/AnimClock.h"
 #include "widgets/QuickMemo.h"
 
@@ -52,8 +53,7 @@ TRectF TQuickCustomMemo::CaretRect() const {
 
 void TQuickCustomMemo::InvalidateCaret() {
   if (!FCaret) return;
-  const TRectF rect = CaretRect();
-  InvalidateRect({Floor(rect.Left), Floor(rect.Top), Ceil(rect.Right), Ceil(rect.Bottom)});
+  InvalidateRect(RectRoundedOutward(CaretRect()));
 }
 
 void TQuickCustomMemo::PlaceCaret(std::optional<TPoint> place) {
