@@ -12,37 +12,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr wchar_t kHostFileName[] = L"EventShaperHost.exe";
-constexpr wchar_t kDspFileName[] = L"dspcore_v2_x64.dll";
-constexpr wchar_t kFontCacheFileName[] = L"SharedFontCache_x64.dll";
-
-constexpr wchar_t kSharedSettings[] = L"Software\\Halvorn";
-constexpr wchar_t kGuiSettings[] = L"Software\\Halvorn\\Shared\\General";
-
 /// A shared GUI setting of the user's own, for the length of a scope.
 class TUserSetting {
  public:
   TUserSetting(const wchar_t* name, const std::wstring& text) : FName(name) {
     HKEY existing = nullptr;
-    FIsFirst = RegOpenKeyExW(HKEY_CURRENT_USER, kSharedSettings, 0, KEY_READ, &existing) != ERROR_SUCCESS;
+    FIsFirst = RegOpenKeyExW(HKEY_CURRENT_USER, kSharedSettingsKey, 0, KEY_READ, &existing) != ERROR_SUCCESS;
     if (existing) RegCloseKey(existing);
-    RegSetKeyValueW(HKEY_CURRENT_USER, kGuiSettings, name, REG_SZ, text.c_str(),
+    RegSetKeyValueW(HKEY_CURRENT_USER, kGuiSettingsKey, name, REG_SZ, text.c_str(),
                     DWORD((text.size() + 1) * sizeof(wchar_t)));
   }
   TUserSetting(const TUserSetting&) = delete;
   TUserSetting& operator=(const TUserSetting&) = delete;
   ~TUserSetting() {
     if (FIsFirst) {
-      RegDeleteTreeW(HKEY_CURRENT_USER, kSharedSettings);
+      RegDeleteTreeW(HKEY_CURRENT_USER, kSharedSettingsKey);
     } else {
-      RegDeleteKeyValueW(HKEY_CURRENT_USER, kGuiSettings, FName);
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kGuiSettingsKey, FName);
     }
   }
 
   std::wstring Text() const {
     wchar_t text[64]{};
     DWORD size = sizeof text;
-    RegGetValueW(HKEY_CURRENT_USER, kGuiSettings, FName, RRF_RT_REG_SZ, nullptr, text, &size);
+    RegGetValueW(HKEY_CURRENT_USER, kGuiSettingsKey, FName, RRF_RT_REG_SZ, nullptr, text, &size);
     return text;
   }
 
@@ -216,7 +209,7 @@ TEST_F(HostProgram, SaysInOneLineWhatIsWrong) {
 TEST_F(HostProgram, NotesAndStateWorkWithoutEitherLibrary) {
   Install({kHostFileName, kPlugFileName});
   ExpectNotesAndStateToWork();
-  for (const wchar_t* library : {kDspFileName, kFontCacheFileName}) {
+  for (const wchar_t* library : kSharedLibraryFiles) {
     SCOPED_TRACE(testing::Message() << "with " << library << " alone");
     Install({library});
     ExpectNotesAndStateToWork();
@@ -253,7 +246,7 @@ TEST_F(HostProgram, ThePlugInFindsItsLibrariesInItsOwnFolder) {
   ASSERT_TRUE(host.ReadLine());
 
   const std::vector<std::wstring> modules = host.Modules();
-  for (const wchar_t* library : {kDspFileName, kFontCacheFileName}) {
+  for (const wchar_t* library : kSharedLibraryFiles) {
     EXPECT_EQ(std::ranges::count(modules, plugFolder + library), 1) << library;
   }
 }

@@ -14,7 +14,6 @@
 namespace evo {
 namespace {
 
-constexpr const wchar_t* kSharedFiles[] = {L"dspcore_v2_x64.dll", L"SharedFontCache_x64.dll"};
 constexpr int kRounds = 100;
 /// The system keeps caches of its own from the first few times, and its heap takes a while to settle.
 constexpr int kWarmUpRounds = 30;
@@ -150,7 +149,7 @@ std::set<std::wstring> PlayOneInstance(const TPlugLibrary& library, const THostW
 /// and the address at which it was.
 std::pair<std::set<std::wstring>, HMODULE> PlayOneRound(const THostWindow& window) {
   const TPlugLibrary library(ProductFolder() + kPlugFileName);
-  for (const wchar_t* shared : kSharedFiles) {
+  for (const wchar_t* shared : kSharedLibraryFiles) {
     EXPECT_NE(GetModuleHandleW(shared), nullptr) << "The plug-in has not loaded " << ToUtf8(shared);
   }
   return {PlayOneInstance(library, window), library.Module()};
@@ -170,7 +169,7 @@ TEST(Lifetime, AHundredInstancesLeaveNothingBehind) {
 TEST(Lifetime, AHundredRoundsLeaveNothingBehindAndTheHostGoesOnTakingInput) {
   const TOwnLibraryShutDown alone;
   const std::set<std::wstring> modules = LoadedModules();
-  for (const wchar_t* shared : kSharedFiles) ASSERT_EQ(GetModuleHandleW(shared), nullptr) << ToUtf8(shared);
+  for (const wchar_t* shared : kSharedLibraryFiles) ASSERT_EQ(GetModuleHandleW(shared), nullptr) << ToUtf8(shared);
   THostWindow window;
   std::optional<TTraces> warm;
   std::set<std::wstring> classes;

@@ -13,6 +13,20 @@
 
 namespace evo {
 
+// The product as it is installed: its files, beside the plug-in's own, and the settings it shares with its family.
+// Spelled out here rather than taken from the code, so that a test notices when the code strays from them.
+
+inline constexpr wchar_t kHostFileName[] = L"EventShaperHost.exe";
+inline constexpr wchar_t kDspFileName[] = L"dspcore_v2_x64.dll";
+inline constexpr wchar_t kFontCacheFileName[] = L"SharedFontCache_x64.dll";
+inline constexpr const wchar_t* kSharedLibraryFiles[] = {kDspFileName, kFontCacheFileName};
+/// Below the product folder.
+inline constexpr wchar_t kFontsFolder[] = L"Artwork\\Fonts\\";
+
+inline constexpr wchar_t kSharedSettingsKey[] = L"Software\\Halvorn";
+inline constexpr wchar_t kGuiSettingsKey[] = L"Software\\Halvorn\\Shared\\General";
+inline constexpr wchar_t kPathsKey[] = L"Software\\Halvorn\\Shared\\Paths";
+
 /// The folder in EVO_PLUGIN_DIR, or else that of the test program. Ends in a backslash.
 inline std::wstring ProductFolder() {
   const wchar_t* const chosen = _wgetenv(L"EVO_PLUGIN_DIR");

@@ -15,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr wchar_t kGeneralKey[] = L"Software\\Halvorn\\Shared\\General";
-constexpr wchar_t kPathsKey[] = L"Software\\Halvorn\\Shared\\Paths";
-constexpr wchar_t kFontsFolder[] = L"Artwork\\Fonts\\";
 constexpr const wchar_t* kGeneralNames[] = {
     L"Input device type", L"Fancy animations", L"Smoothing factor", L"Menu transparency",
     L"Main PPI",          L"Popups PPI",       L"Toolbars PPI",     L"Cursors PPI",
@@ -112,13 +109,13 @@ TEST_F(Surroundings, JunkInTheSharedSettings) {
     SCOPED_TRACE(variant);
     for (const wchar_t* name : kGeneralNames) {
       if (variant < std::size(texts)) {
-        Registry.WriteString(HKEY_CURRENT_USER, kGeneralKey, name, texts[variant]);
+        Registry.WriteString(HKEY_CURRENT_USER, kGuiSettingsKey, name, texts[variant]);
       } else if (variant == std::size(texts)) {
-        Registry.WriteBytes(HKEY_CURRENT_USER, kGeneralKey, name, REG_DWORD, &number, sizeof number);
+        Registry.WriteBytes(HKEY_CURRENT_USER, kGuiSettingsKey, name, REG_DWORD, &number, sizeof number);
       } else if (variant == std::size(texts) + 1) {
-        Registry.WriteBytes(HKEY_CURRENT_USER, kGeneralKey, name, REG_SZ, bytes, sizeof bytes);
+        Registry.WriteBytes(HKEY_CURRENT_USER, kGuiSettingsKey, name, REG_SZ, bytes, sizeof bytes);
       } else {
-        Registry.WriteString(HKEY_CURRENT_USER, kGeneralKey, name, longText);
+        Registry.WriteString(HKEY_CURRENT_USER, kGuiSettingsKey, name, longText);
       }
     }
     for (const wchar_t* name : kPathNames) {
