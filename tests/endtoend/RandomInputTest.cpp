@@ -122,6 +122,12 @@ class RandomInput : public testing::Test {
 TEST_F(RandomInput, LeavesTheEditorWholeAndItsParametersInRangeWhileNotesPlay) {
   const char* const chosenSeed = std::getenv("EVO_STRESS_SEED");
   const uint32_t seed = chosenSeed && *chosenSeed ? std::atoi(chosenSeed) : 1;
+  // Else the input would land elsewhere, and nothing below could fail.
+  const HWND editor = Plug->EditorWindow();
+  RECT bounds;
+  ASSERT_TRUE(GetWindowRect(editor, &bounds));
+  const HWND underMiddle = WindowFromPoint({(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2});
+  ASSERT_TRUE(underMiddle == editor || IsChild(editor, underMiddle));
   TMonkey monkey(*Plug, seed);
   {
     const TAudioThread audio(Host, *Plug, seed);
@@ -134,6 +140,8 @@ TEST_F(RandomInput, LeavesTheEditorWholeAndItsParametersInRangeWhileNotesPlay) {
     while (!script.Finished()) static_cast<void>(PumpUntil([&] { return script.Finished(); }));
   }
   EXPECT_TRUE(PumpUntil([&] { return !MenuIsOpen(); }));
+  EXPECT_EQ(Plug->EditorWindow(), editor);
+  EXPECT_TRUE(IsWindowVisible(editor));
   EXPECT_EQ(GetCapture(), nullptr);
   CURSORINFO cursor{.cbSize = sizeof cursor};
   GetCursorInfo(&cursor);
