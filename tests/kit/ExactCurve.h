@@ -119,9 +119,10 @@ using TRandoms = std::array<double, kTargetCount>;
 /// A bipolar value, or a fine pitch as a part of 1200 cents, on the display's scale of 0..1.
 inline double DisplayOfBipolar(float value) { return double((value + 1.0f) * 0.5f); }
 
+/// In single precision throughout, but for the logarithms and their quotient.
 inline double DisplayOfVelocity(float velocity) {
-  const float loudness = Single(10.0 * velocity + 1);
-  const float fullLoudness = Single(2610 * double(Single(1.0 / 127)) + 1);
+  const float loudness = 10.0f * velocity + 1.0f;
+  const float fullLoudness = 2610.0f * Single(1.0 / 127) + 1.0f;
   return double(Single(std::log(double(loudness)) / std::log(double(fullLoudness))) * Single(1.0 / 128) * 127.0f);
 }
 
