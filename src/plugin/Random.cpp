@@ -19,9 +19,9 @@ uint64_t Scramble(uint64_t bits) {
 
 }  // namespace
 
-void InitRandom() {
-  Counter = Scramble(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-}
+void InitRandom() { SeedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())); }
+
+void SeedRandom(uint64_t seed) { Counter = Scramble(seed); }
 
 void DrawRandoms(std::span<double> numbers) {
   uint64_t state = Counter.fetch_add(kStride * numbers.size(), std::memory_order_relaxed);

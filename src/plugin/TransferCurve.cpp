@@ -68,7 +68,8 @@ inline double TTransferCurve::Bend(double fromPivot) const {
   double distance = std::abs(fromPivot) * FInvLongerSide;
   if (FTension.Tension > 0) distance = 1 - riseLate(1 - distance);
   if (FTension.Tension < 0) distance = riseLate(distance);
-  return Sign(fromPivot) * distance;
+  // The side is that of the distance in single precision: one that flushes to zero there lies on the pivot.
+  return Sign(static_cast<float>(fromPivot)) * distance;
 }
 
 inline float TTransferCurve::Scale(double bent, TValueRange range) const {

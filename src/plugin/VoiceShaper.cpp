@@ -12,11 +12,12 @@ namespace {
 constexpr float kPitchRangeCents = 1200;
 
 /// The host's velocities are levels on an exponential scale; this is the logarithm that undoes it.
-double LogOfVelocity(float velocity) { return std::log(double{10 * velocity + 1}); }
+double LogOfLevel(float level) { return std::log(double{level}); }
 
+/// Worked out in single precision throughout, but for the logarithms.
 float VelocityOnDisplay(float velocity) {
   constexpr float kTopOfScale = 2610 * (1.0f / 127) + 1;
-  return static_cast<float>(LogOfVelocity(velocity) / std::log(double{kTopOfScale})) * (1.0f / 128) * 127;
+  return static_cast<float>(LogOfLevel(10 * velocity + 1) / std::log(double{kTopOfScale})) * (1.0f / 128) * 127;
 }
 
 float BipolarOnDisplay(float value) { return (value + 1) * 0.5f; }
@@ -66,9 +67,9 @@ TVoiceParams TVoiceShaper::ApplyTargets(const TVoiceParams& source, float finePi
 
   if (velocityIsActive) shaped.Initial.Velocity = shaped.Current.Velocity;
   if (pitchIsActive) {
-    const float cents = pitchAfter * kPitchRangeCents;
-    shaped.Current.Pitch = PitchWithoutFine(source, finePitch) + cents;
-    pitchAfter = cents / kPitchRangeCents;
+    // Rounded once, with the pitch it is added to.
+    const double cents = double{pitchAfter} * kPitchRangeCents;
+    shaped.Current.Pitch = static_cast<float>(PitchWithoutFine(source, finePitch) + cents);
   }
   if (display) {
     Show(display->Before, source.Current, shownVelocityBefore, pitchBefore);
@@ -86,7 +87,8 @@ const TTransferCurve& TVoiceShaper::Curve(TTarget target) {
 }
 
 float LoudnessOfVelocity(float velocity) {
-  return static_cast<float>(LogOfVelocity(velocity) * InvLn11) * (1.0f / 128) * 100;
+  // The level is rounded to single precision once, from its exact value.
+  return static_cast<float>(LogOfLevel(static_cast<float>(10.0 * velocity + 1)) * InvLn11) * (1.0f / 128) * 100;
 }
 
 }  // namespace evo

@@ -148,6 +148,40 @@ TEST_F(NameEditTest, RandomColorsAndCopying) {
   EXPECT_EQ(FColor2, FValues.Color);
 }
 
+TEST_F(NameEditTest, TheColorMenuComesWithTheFirstColorAlone) {
+  constexpr TColor kButtonsOwnColor = 0x666057;
+  const struct {
+    TColor Color1;
+    TNameEditFlags Flags;
+    int Items;
+  } cases[] = {
+      {kRed, {}, 537},
+      {kRed, {neSecondColor}, 537},
+      {kNoValue, {neSecondColor}, 0},
+      {kNoValue, {}, 0},
+  };
+  for (const auto& test : cases) {
+    RecentColors = {};
+    const auto form = CreateOwned<TNameEditForm>();
+    form->SetUp(L"Track", {L"Drums", test.Color1, kKickDrum}, kBlue, 0, test.Flags);
+    EXPECT_EQ(form->ColMenu->Items()->Count(), test.Items) << test.Color1 << ' ' << test.Flags.Has(neSecondColor);
+    EXPECT_EQ(std::ranges::count(RecentColors, kButtonsOwnColor), 0) << test.Color1;
+  }
+
+  // Without a menu, the second colour has nothing to pick a random colour from.
+  RecentColors = {};
+  FValues.Color = kNoValue;
+  FScript.When(DialogIsUp, [] { ClickAt(CenterOf(*Dialog()->Color2Btn), mbRight); })
+      .Then([] { TypeWith(VK_SHIFT, VK_F2); })
+      .Then([] {
+        EXPECT_EQ(Dialog()->Color2Btn->Color(), kBlue);
+        TypeKey(VK_RETURN);
+      });
+  EXPECT_TRUE(Edit({neSecondColor}));
+  EXPECT_EQ(FColor2, kBlue);
+  EXPECT_EQ(RecentColors, (std::array<TColor, kRecentCount>{}));
+}
+
 TEST_F(NameEditTest, MoreColorsOpensTheSystemDialog) {
   const auto systemDialog = [] { return FindProcessWindow(L"#32770", nullptr); };
   for (const int answer : {IDCANCEL, IDOK}) {

@@ -92,7 +92,8 @@ void TNameEditForm::SetUpColors(TColor color1, TColor color2) {
     SetButtonColor(*Color2Btn, color2);
     Color1Btn->SetHint(L"|^d^^F2 / F3^Select color (Shift + right click to copy color 2)");
   }
-  if (Color1Btn->Visible() || Color2Btn->Visible()) BuildColorMenu();
+  // The menu fills the free recent places with the first colour, so without one it stays empty.
+  if (Color1Btn->Visible()) BuildColorMenu();
 }
 
 /// The name's selection takes on the hue.
@@ -103,7 +104,8 @@ void TNameEditForm::SetButtonColor(TQuickBtn& button, TColor color) {
   NameEdit->SetSelColor(ColorToPixel(HLSToColor(hue, kSelectionLightness, saturation)));
 }
 
-TColor TNameEditForm::RandomColor() const {
+TColor TNameEditForm::RandomColor(const TQuickBtn& button) const {
+  if (ColMenu->Items()->Count() <= kFirstRandomChoice) return button.Color();
   std::random_device source;
   std::uniform_int_distribution index(kFirstRandomChoice, ColMenu->Items()->Count() - 1);
   return ColorOf(*ColMenu->Items()->Item(index(source)));
@@ -131,7 +133,7 @@ void TNameEditForm::ColorBtnMouseDown(TQuickBtn& button, const TQuickBtn& other,
   } else if (mouseButton == mbRight && shift.Has(ssShift) && other.Visible()) {
     button.SetColor(other.Color());
   } else if (mouseButton == mbRight) {
-    SetButtonColor(button, RandomColor());
+    SetButtonColor(button, RandomColor(button));
   }
 }
 
@@ -171,7 +173,7 @@ TMenuItem* TNameEditForm::AddColorItem(TColor color, std::wstring hint) {
 void TNameEditForm::ColorBtnBeforePopup(TObject* sender, TPoint& point) {
   FColorTarget = static_cast<TQuickBtn*>(sender);
   point.Y -= DefaultMenuProp().FrameWidth;
-  if (ColMenu->Items()->Count() > 0) ColMenu->Items()->Item(kRandomColorItem)->SetTag(RandomColor());
+  if (ColMenu->Items()->Count() > 0) ColMenu->Items()->Item(kRandomColorItem)->SetTag(RandomColor(*FColorTarget));
 }
 
 void TNameEditForm::ColMenuPopup(TObject*) {

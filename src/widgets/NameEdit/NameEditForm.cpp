@@ -121,7 +121,8 @@ void TNameEditForm::NameEditKeyDown(TObject*, uint16_t& key, TShiftState shift) 
     case VK_ESCAPE: Close(); break;
     case VK_F2:
     case VK_F3:
-      if (colorButton.Visible()) SetButtonColor(colorButton, key == VK_F2 ? RandomColor() : RecentColors.front());
+      if (colorButton.Visible())
+        SetButtonColor(colorButton, key == VK_F2 ? RandomColor(colorButton) : RecentColors.front());
       break;
     case VK_F5: NameAfterIcon(); break;
     default: return;

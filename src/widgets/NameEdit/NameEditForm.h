@@ -76,7 +76,8 @@ class TNameEditForm : public TTWBaseVectorForm {
   // ColorMenu.cpp
   void SetUpColors(TColor color1, TColor color2);
   void SetButtonColor(TQuickBtn& button, TColor color);
-  TColor RandomColor() const;
+  /// The colour of an item of the menu, or the button's own while there is no menu to choose from.
+  TColor RandomColor(const TQuickBtn& button) const;
   bool RunColorDialog(TQuickBtn& button);
   void ColorBtnMouseDown(TQuickBtn& button, const TQuickBtn& other, TMouseButton mouseButton, TShiftState shift);
   void Color1BtnMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
