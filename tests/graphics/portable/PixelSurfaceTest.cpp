@@ -285,7 +285,9 @@ TEST(PixelSurface, FillsMatchAPlainLoopOnSeededPixels) {
                 const int c = ChannelOf(color, channel);
                 const int d = ChannelOf(expected, channel);
                 const int share = std::min(255, c * alpha / 256);
-                const int value = mode == pmCopy ? c : mode == pmAdd ? std::min(255, d + share) : std::max(0, d - share);
+                const int value = mode == pmCopy  ? c
+                                  : mode == pmAdd ? std::min(255, d + share)
+                                                  : std::max(0, d - share);
                 sum |= TPixel(value) << 8 * channel;
               }
               expected = sum;

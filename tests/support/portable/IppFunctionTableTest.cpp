@@ -15,10 +15,10 @@ TEST(IppFunctionTable, TheGateAsksForEveryCalledPrimitiveAndNoOther) {
   BindLinkedPrimitives();
   EXPECT_TRUE(IppPrimitivesReady());
 
-#define EVO_WITHOUT(name, ready)                                       \
-  {                                                                    \
-    const TScopedValue without(Ipp.name, decltype(Ipp.name){});        \
-    EXPECT_EQ(IppPrimitivesReady(), ready) << "without " << #name;     \
+#define EVO_WITHOUT(name, ready)                                   \
+  {                                                                \
+    const TScopedValue without(Ipp.name, decltype(Ipp.name){});    \
+    EXPECT_EQ(IppPrimitivesReady(), ready) << "without " << #name; \
   }
 #define EVO_CALLED(name) EVO_WITHOUT(name, false)
 #define EVO_SWITCH(name) EVO_WITHOUT(name, true)
