@@ -12,7 +12,7 @@ namespace evo {
 
 using TWindowHandle = HWND__*;
 
-/// What the host asks of an instance through TVantixPlug::HostRequest.
+/// What the host asks of an instance through TVantixPlug::HostRequest, on the user-interface thread.
 enum THostRequest : int32_t {
   hrShowEditor = 0,     ///< Value: the window to show the editor in, or 0 to hide it.
   hrSizeLimits = 5,     ///< Index: a TSizeLimits to fill. Value: a TSizeStep to fill.
@@ -21,17 +21,18 @@ enum THostRequest : int32_t {
   hrSnapshot = 35,      ///< Value: a TSnapshot to paint the editor into.
 };
 
-/// What an instance asks of the host through TPlugHost::Dispatch.
+/// What an instance asks of the host through TPlugHost::Dispatch, always on the user-interface thread: 13, 46, 71, 29
+/// and 33 in that order while the instance is made, 59 at the application's idle steps, 18 and 0 from a context menu.
 enum THostOpcode : int32_t {
   hoNone = -1,
-  hoRunMenuItem = 0,   ///< Index: the parameter. Value: the item's number.
-  hoAnnounce = 13,     ///< The first call of every instance.
-  hoGetMenuItem = 18,  ///< Index and value as for hoRunMenuItem. Answers a THostMenuItem; null after the last.
-  hoGetHostText = 29,  ///< Answers UTF-8 text.
-  hoReady = 33,        ///< Value: 1. The last call of an instance's construction.
-  hoGetMainWindow = 46,
-  hoIdle = 59,
-  hoGetPathManager = 71,
+  hoRunMenuItem = 0,      ///< Index: the parameter. Value: the item's number.
+  hoAnnounce = 13,        ///< The first call of every instance.
+  hoGetMenuItem = 18,     ///< Index and value as for hoRunMenuItem. Answers a THostMenuItem; null after the last.
+  hoGetHostText = 29,     ///< Answers UTF-8 text.
+  hoReady = 33,           ///< Value: 1. The last call of an instance's construction.
+  hoGetMainWindow = 46,   ///< Answers the window that stands for the application's main form.
+  hoIdle = 59,            ///< Sent through the first live instance.
+  hoGetPathManager = 71,  ///< Answers the host's path-manager object, which stays the host's.
   hoSideInputs = 72,
   hoSideOutputs = 73,
 };

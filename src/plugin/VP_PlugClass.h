@@ -11,39 +11,61 @@ struct TPlugHost;
 /// The host calls these twenty operations by their position and reads the fields at their offsets, so nothing here may
 /// be added, removed or moved. That is also why the destructor is not virtual. No operation lets an exception out.
 ///
-/// The voice operations, HostTick and the two output-voice operations may come from the audio thread, one at a time;
-/// ParamAccess from any thread; everything else comes from the user-interface thread.
+/// "UI thread" below is the host's user-interface thread, on which every window of the library lives. An operation that
+/// may come from elsewhere reaches the editor only through the instance's editor-message queue and the display's lock.
 class TVantixPlug {
  public:
   TVantixPlug(const TVantixPlug&) = delete;
   TVantixPlug& operator=(const TVantixPlug&) = delete;
 
-  /// The instance frees itself.
+  /// UI thread. The instance frees itself, its editor included; the pointer is invalid once this returns.
   virtual void DestroyPlug() noexcept = 0;
-  /// id is a THostRequest; an unknown one answers 0.
+  /// UI thread. id is a THostRequest; index and value carry what VP_Def.h gives for it, pointers as 64-bit numbers,
+  /// which stay the host's. An unknown id answers 0 and changes nothing.
   virtual int64_t HostRequest(int32_t id, int64_t index, int64_t value) noexcept = 0;
+  /// UI thread, as far as the host tells. Does nothing: the editor's idle work runs on the animation clock.
   virtual void HostIdle() noexcept = 0;
-  /// Saves the settings into the stream, or loads them from it when save is 0.
+  /// UI thread. Saves the settings into the stream when save is not 0, or loads them from it. The stream is the host's
+  /// and is used only during the call; a null one is ignored.
   virtual void ExchangeState(IStream* stream, int32_t save) noexcept = 0;
-  /// Writes a zero-terminated UTF-8 name of at most 30 bytes.
+  /// UI thread. Writes the name of parameter index of kParamNameSection into the host's buffer as zero-terminated UTF-8
+  /// of at most 30 bytes; value is ignored. The host owns the buffer and gives its size nowhere: other sections and a
+  /// null buffer write nothing.
   virtual void QueryName(int32_t section, int32_t index, int32_t value, char* buffer) noexcept = 0;
+  /// Answers 0 and changes nothing, so the thread it comes on does not matter.
   virtual int64_t ReceiveEvent(int32_t event, int32_t value) noexcept = 0;
-  /// flags holds TParamFlag bits. Answers the value that was stored, fetched or shown.
+  /// Any thread. flags holds TParamFlag bits; value is the parameter's number, or a fraction with pfFraction. Answers
+  /// the value that was stored, fetched or shown, or value itself for an index that is no parameter.
   virtual int32_t ParamAccess(int32_t index, int32_t value, uint32_t flags) noexcept = 0;
+  /// Not implemented: answers 0.
   virtual int64_t ReservedOp7() noexcept { return 0; }
+  /// Not implemented: answers 0.
   virtual int64_t ReservedOp8() noexcept { return 0; }
-  /// The parameters stay the host's, and are read again at every tick. Answers the handle for the next three.
+  /// Audio or any thread, one voice operation at a time. voiceTag names the host's source voice in later calls back.
+  /// The parameters stay the host's, and are read again at every tick. Answers the note's handle, owned by the
+  /// instance, for ReleaseVoice, KillVoice and VoiceEvent; null when no note could be started.
   virtual void* StartVoice(const TVoiceParams* params, int64_t voiceTag) noexcept = 0;
+  /// Audio or any thread. Releases the note's output voices; a null handle is ignored.
   virtual void ReleaseVoice(void* voice) noexcept = 0;
+  /// Audio or any thread. Ends the note's output voices at once; a null handle is ignored.
   virtual void KillVoice(void* voice) noexcept = 0;
+  /// Audio or any thread. Hands the event on to each of the note's output voices and answers the host's answer for
+  /// the last of them: 0 for a note without one, or a null handle.
   virtual int64_t VoiceEvent(void* voice, int64_t id, int64_t value, int64_t flags) noexcept = 0;
+  /// Not implemented: answers 0.
   virtual int64_t ReservedOp13() noexcept { return 0; }
+  /// Audio or any thread. Reshapes every sounding output voice from its source's current parameters.
   virtual void HostTick() noexcept = 0;
+  /// Not implemented: answers 0.
   virtual int64_t ReservedOp15() noexcept { return 0; }
+  /// Not implemented: answers 0.
   virtual int64_t ReservedOp16() noexcept { return 0; }
+  /// Not implemented: answers 0.
   virtual int64_t ReservedOp17() noexcept { return 0; }
-  /// userData is what TPlugHost::CreateOutputVoice was given. A float is answered as its 32 bits.
+  /// Audio or any thread. userData is what TPlugHost::CreateOutputVoice was given; the query record is the host's. A
+  /// float is answered as its 32 bits.
   virtual int32_t OutputVoiceQuery(void* userData, int64_t type, TVoiceQuery* query, int64_t extra) noexcept = 0;
+  /// Audio or any thread. The host is done with that output voice; its userData is not passed again.
   virtual void OutputVoiceEnded(void* userData) noexcept = 0;
 
   int64_t Tag() const { return FTag; }

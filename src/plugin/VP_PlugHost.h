@@ -35,29 +35,40 @@ struct TPlugHost {
   int64_t Reserved;
   TWindowHandle ApplicationWindow;
 
-  // On the user-interface thread.
-
+  /// UI thread. Asks the host for what opcode names (THostOpcode); the first argument is always the instance's tag.
+  /// What a pointer in the answer points to stays the host's.
   int64_t Dispatch(int64_t tag, THostOpcode opcode, int64_t index = 0, int64_t value = 0) {
     return Table->Dispatch(this, tag, opcode, index, value);
   }
+  /// Tells the host that the user set parameter index to value in the editor. UI thread, where our editor calls it.
   void ParamEdited(int64_t tag, int32_t index, int32_t value) { Table->ParamEdited(this, tag, index, value); }
+  /// UI thread. Shows a zero-terminated UTF-8 hint; the text is ours and need last only for the call.
   void ShowHint(int64_t tag, const char* utf8) { Table->ShowHint(this, tag, utf8); }
-  /// Between the two, the host runs no voice operation.
+  /// UI thread. Between the two, the host runs no voice operation.
   void LockHost() { Table->LockHost(this); }
+  /// UI thread. Ends what LockHost began.
   void UnlockHost() { Table->UnlockHost(this); }
 
-  // Inside a voice operation. The host may call the instance back before any of these returns.
+  // Each of the following is called inside a voice operation, on that operation's thread. The host may call the
+  // instance back before any of them returns.
 
+  /// The source voice of voiceTag has no output voice left; the tag is not used again.
   void VoiceFinished(int64_t voiceTag) { Table->VoiceFinished(this, voiceTag, 0); }
+  /// Asks about the source voice of voiceTag; the query record is ours and is filled by the host. A float is answered
+  /// as its 32 bits.
   int32_t QueryVoice(int64_t voiceTag, int64_t type, TVoiceQuery* query, int64_t extra = 0) {
     return Table->QueryVoice(this, voiceTag, type, query, extra);
   }
-  /// The host goes on reading the parameters until the voice ends. Answers its handle, or kNoOutputVoice.
+  /// The parameters and userData are ours and must live until the voice ends: the host goes on reading the parameters,
+  /// and hands userData back to OutputVoiceQuery and OutputVoiceEnded. Answers the voice's handle, or kNoOutputVoice.
   int64_t CreateOutputVoice(TVoiceParams* params, void* userData) {
     return Table->CreateOutputVoice(this, params, 0, userData);
   }
+  /// Lets the output voice of handle go into its release.
   void ReleaseOutputVoice(int64_t handle) { Table->ReleaseOutputVoice(this, handle); }
+  /// Ends the output voice of handle at once.
   void KillOutputVoice(int64_t handle) { Table->KillOutputVoice(this, handle); }
+  /// Hands a voice event on to the output voice of handle; the answer goes back to the host unchanged.
   int64_t OutputVoiceEvent(int64_t handle, int64_t id, int64_t value, int64_t flags) {
     return Table->OutputVoiceEvent(this, handle, id, value, flags);
   }

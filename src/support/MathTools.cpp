@@ -1,9 +1,11 @@
 #include "support/MathTools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "classlib/Rounding.h"
+#include "support/IppFunctionTable.h"
 
 namespace evo {
 namespace {
@@ -11,6 +13,19 @@ namespace {
 float RoundF(float value) { return std::trunc(value + 0.5f); }
 
 }  // namespace
+
+void ZeroBytes(void* bytes, size_t count) {
+  auto* byte = static_cast<uint8_t*>(bytes);
+  if (!Ipp.ippsZero_8u) {
+    for (; count > 0; --count) *byte++ = 0;
+    return;
+  }
+  // The primitive counts in 32 bits.
+  for (size_t part; count > 0; count -= part, byte += part) {
+    part = std::min<size_t>(count, INT32_MAX);
+    Ipp.ippsZero_8u(byte, int32_t(part));
+  }
+}
 
 float PowerF(float base, float exponent) {
   constexpr float kLargestWholeExponent = 1 << 30;

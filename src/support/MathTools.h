@@ -33,8 +33,8 @@ void SinCosF(float angle, float& sine, float& cosine);
 /// The direction of a screen vector in radians, from 0 (straight down) clockwise to below 2π.
 float VectorAngle(float y, float x);
 
-inline void ZeroBytes(void* bytes, size_t count) {
-  if (count > 0) std::memset(bytes, 0, count);
-}
+/// Through the signal-processing primitive while it is bound, and by a plain loop before that, so that lists work
+/// without the library.
+void ZeroBytes(void* bytes, size_t count);
 
 }  // namespace evo

@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "support/MathTools.h"
+
 namespace evo {
 
 /// The array and the operations that all the lists share. With `keepOrder` a deletion moves the tail down; without it
@@ -60,8 +62,11 @@ class TCustomQuickList {
   /// Keeps the entries that fit; new ones are null.
   void Reallocate(int capacity) {
     if (capacity == FCapacity) return;
-    std::unique_ptr<T*[]> items = capacity > 0 ? std::make_unique<T*[]>(static_cast<size_t>(capacity)) : nullptr;
-    std::copy_n(FItems.get(), std::min(capacity, FCapacity), items.get());
+    std::unique_ptr<T*[]> items =
+        capacity > 0 ? std::make_unique_for_overwrite<T*[]>(static_cast<size_t>(capacity)) : nullptr;
+    const int kept = std::min(capacity, FCapacity);
+    std::copy_n(FItems.get(), kept, items.get());
+    if (capacity > kept) ZeroBytes(items.get() + kept, static_cast<size_t>(capacity - kept) * sizeof(T*));
     FItems = std::move(items);
     FCapacity = capacity;
   }

@@ -11,6 +11,7 @@
 #include "classlib/ScopeExit.h"
 #include "plugin/HostMenu.h"
 #include "support/FontCacheLibrary.h"
+#include "support/IppFunctionTable.h"
 #include "tests/kit/HostWindow.h"
 #include "tests/kit/ManualClock.h"
 #include "tests/kit/Pump.h"
@@ -247,6 +248,25 @@ TEST_F(TestPlug, WithoutAClockOrAnEditorNotesPlayAndNothingPilesUp) {
   const TScopeExit restoreClock([clock = ExchangeAnimClock(nullptr)] { ExchangeAnimClock(clock); });
   TInstance clockless(3);
   playAndCheck(clockless.Host, *clockless.Plug);
+}
+
+TEST_F(TestPlug, WithAnEmptyPrimitiveTableNotesPlayAndStateIsKept) {
+  const TScopedValue noLibrary(Ipp, TIppFunctionTable{});
+  TStandInHost host;
+  const TPlugPtr source(new TTestPlug(2, host, nullptr));
+  const TPlugPtr target(new TTestPlug(3, host, nullptr));
+  host.Attach(*source);
+  source->ParamAccess(2, 2048, pfStore);
+  source->ParamAccess(26, -500, pfStore);
+  // Enough notes at once for the pools to grow.
+  std::vector<THostVoice*> voices;
+  for (int note = 0; note < 40; ++note) voices.push_back(&host.StartNote({.Velocity = 0.5f}));
+  host.Tick();
+  EXPECT_EQ(host.OutputValues(*voices.back()).Velocity, 0.75f);
+  for (THostVoice* voice : voices) host.KillNote(*voice);
+
+  LoadStateOf(*target, SaveStateOf(*source));
+  EXPECT_EQ(target->ParamAccess(26, 0, pfFetch), -500);
 }
 
 }  // namespace

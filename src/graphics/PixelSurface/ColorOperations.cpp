@@ -33,8 +33,12 @@ TPixel Unpremultiplied(TPixel pixel) {
 
 void TPixelSurface::MakeOpaque(TRect rect) {
   if (BitCount() != 32 || !ClipRect(rect)) return;
-  for (int y = rect.Top; y < rect.Bottom; ++y)
-    AddPatternRow(PixelPtr(rect.Left, y), rect.Width(), {kAlphaMask, kAlphaMask, kAlphaMask, kAlphaMask});
+  for (int y = rect.Top; y < rect.Bottom; ++y) {
+    if (Ipp.ippsOrC_32u_I)
+      Ipp.ippsOrC_32u_I(kAlphaMask, reinterpret_cast<uint32_t*>(PixelPtr(rect.Left, y)), rect.Width());
+    else
+      AddPatternRow(PixelPtr(rect.Left, y), rect.Width(), {kAlphaMask, kAlphaMask, kAlphaMask, kAlphaMask});
+  }
 }
 
 void TPixelSurface::ScaleColors(TRect rect, float factor) {

@@ -8,6 +8,7 @@
 #include "graphics/PixelSurface.h"
 #include "graphics/PixelSurface/Depths.h"
 #include "support/ColorTools.h"
+#include "support/IppFunctionTable.h"
 #include "support/RectTools.h"
 
 namespace evo {
@@ -15,9 +16,17 @@ namespace {
 
 constexpr TPixelPattern Solid(TPixel color) { return {color, color, color, color}; }
 
+/// The bytes of a pixel value in the order in which a 24- or 32-bit bitmap stores them.
+std::array<uint8_t, 4> StoredBytes(TPixel color) {
+  return {uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16), uint8_t(color >> 24)};
+}
+
 void FillOpaque(const TPixelSurface& surface, const TRect& rect, TPixel color) {
   if (surface.BitCount() == 32 && rect.Width() == 1)
     return FillColumn32(surface.PixelPtr(rect.Left, rect.Top), color, rect.Height(), surface.Stride());
+  if (surface.BitCount() == 24 && Ipp.ippiSet_8u_C3R)
+    return static_cast<void>(Ipp.ippiSet_8u_C3R(StoredBytes(color).data(), surface.PixelPtr(rect.Left, rect.Top),
+                                                int32_t(surface.Stride()), {rect.Width(), rect.Height()}));
   EditRows(surface, rect, 24, [&](uint8_t* row, int, int bytesPerPixel) {
     if (bytesPerPixel == 4)
       FillRow32(row, color, rect.Width());
@@ -44,10 +53,25 @@ void FillBlended(const TPixelSurface& surface, const TRect& rect, TPixel color, 
   });
 }
 
-void FillSaturating(const TPixelSurface& surface, const TRect& rect, TPixel color, int alpha, auto combineRow) {
-  const TPixelPattern pattern = Solid(ColorScale(color, std::min<int>(alpha, UINT16_MAX)));
+/// The same saturating sum or difference, by a row routine or by the image primitive for 24- and 32-bit pixels.
+struct TSaturatingFill {
+  void (*CombineRow)(uint8_t* row, int count, const TPixelPattern& pattern, int bytesPerPixel);
+  decltype(TIppFunctionTable::ippiAddC_8u_C3IRSfs) Combine24;
+  decltype(TIppFunctionTable::ippiAddC_8u_C4IRSfs) Combine32;
+};
+
+void FillSaturating(const TPixelSurface& surface, const TRect& rect, TPixel color, int alpha,
+                    const TSaturatingFill& fill) {
+  const TPixel scaled = ColorScale(color, std::min<int>(alpha, UINT16_MAX));
+  const auto combine = surface.BitCount() == 32 ? fill.Combine32 : surface.BitCount() == 24 ? fill.Combine24 : nullptr;
+  if (combine) {
+    combine(StoredBytes(scaled).data(), surface.PixelPtr(rect.Left, rect.Top), int32_t(surface.Stride()),
+            {rect.Width(), rect.Height()}, 0);
+    return;
+  }
+  const TPixelPattern pattern = Solid(scaled);
   EditRows(surface, rect, 24,
-           [&](uint8_t* row, int, int bytesPerPixel) { combineRow(row, rect.Width(), pattern, bytesPerPixel); });
+           [&](uint8_t* row, int, int bytesPerPixel) { fill.CombineRow(row, rect.Width(), pattern, bytesPerPixel); });
 }
 
 /// Edges are placed in 256ths of a pixel.
@@ -83,8 +107,12 @@ void TPixelSurface::FillRect(TRect rect, TPixel color, int alpha) {
     case pmCopy:
       if (alpha >= kFullAlpha) return FillOpaque(*this, rect, color);
       return FillBlended(*this, rect, color, alpha, {chBlue, chGreen, chRed, chAlpha});
-    case pmAdd: return FillSaturating(*this, rect, color, alpha, AddPatternRow);
-    case pmSubtract: return FillSaturating(*this, rect, color, alpha, SubPatternRow);
+    case pmAdd:
+      return FillSaturating(*this, rect, color, alpha,
+                            {AddPatternRow, Ipp.ippiAddC_8u_C3IRSfs, Ipp.ippiAddC_8u_C4IRSfs});
+    case pmSubtract:
+      return FillSaturating(*this, rect, color, alpha,
+                            {SubPatternRow, Ipp.ippiSubC_8u_C3IRSfs, Ipp.ippiSubC_8u_C4IRSfs});
     case pmChannel: return FillBlended(*this, rect, color, alpha, {FChannel});
     case pmModulate: return;
   }

@@ -150,7 +150,10 @@ void TPixelSurface::ThickLineAA(float x1, float y1, float x2, float y2, float ha
     ForEachRun(from, to, y, [&](const TRun& run) {
       TRun::TFloats values;
       segment.MeasureDistances(run, values);
-      run.Fill(values, [&](int i) { return std::min<float>(EdgeCoverage(halfWidth - values[i]) * full, kFullAlpha); });
+      run.SubtractFrom(values, halfWidth);
+      run.LimitToCoverage(values);
+      run.Multiply(values, full);
+      run.LimitTo(values, kFullAlpha);
       run.Blend(*this, color, values);
     });
   }

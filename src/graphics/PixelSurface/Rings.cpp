@@ -60,15 +60,18 @@ struct TAnnulus {
 
 /// Vertical offsets are divided by `aspect`.
 TFloats SquaredDistances(const TRun& run, TPointF center, float aspect = 1) {
-  TFloats squares;
-  const float squaredDy = Square((run.Y - center.Y) / aspect);
-  run.Fill(squares, [&](int i) { return Square(float(run.X + i) - center.X) + squaredDy; });
+  // Each offset is taken from its own column: a ramp from the first would round twice, and move some pixels.
+  TFloats offsets;
+  run.Fill(offsets, [&](int i) { return float(run.X + i) - center.X; });
+  TFloats squares = run.Squares(offsets);
+  run.Add(squares, Square((run.Y - center.Y) / aspect));
   return squares;
 }
 
-TFloats Distances(const TRun& run, TPointF center, float aspect = 1) {
+/// `reach` is how far the shape extends from its centre.
+TFloats Distances(const TRun& run, TPointF center, float reach, float aspect = 1) {
   TFloats distances = SquaredDistances(run, center, aspect);
-  run.TakeRoots(distances);
+  run.TakeRoots(distances, reach);
   return distances;
 }
 
@@ -149,11 +152,17 @@ void TPixelSurface::CircleAA(float cx, float cy, float inner, float outer, TPixe
 
   // Near a circle, (radius² - distance²) / (2 radius) is close to radius - distance, and needs no root.
   const auto paint = [&](const TRun& run) {
-    TFloats values = SquaredDistances(run, center);
-    run.Fill(values, [&](int i) {
-      const float coverage = EdgeCoverage((Square(outer) - values[i]) * (0.5f / outer));
-      return (hasHole ? coverage * EdgeCoverage((values[i] - Square(hole)) * (0.5f / hole)) : coverage) * full;
-    });
+    const TFloats squares = SquaredDistances(run, center);
+    TFloats values = run.Differences(Square(outer), squares);
+    run.Multiply(values, 0.5f / outer);
+    run.LimitToCoverage(values);
+    if (hasHole) {
+      TFloats beyondHole = run.Sum(squares, -Square(hole));
+      run.Multiply(beyondHole, 0.5f / hole);
+      run.LimitToCoverage(beyondHole);
+      run.MultiplyBy(values, beyondHole);
+    }
+    run.Multiply(values, full);
     run.Blend(*this, color, values, isDisc || isThinRing ? ippRndNear : ippRndZero);
   };
   if (isDisc)
@@ -176,12 +185,16 @@ void TPixelSurface::GlowCircleAA(float cx, float cy, float inner, float outer, T
   if (!(outer > inner && alpha > 0)) return;
   const TAnnulus ring{{cx, cy}, inner - 1, outer};
   ring.Scan(*this, [&](const TRun& run) {
-    const TFloats distances = Distances(run, ring.Center);
+    const TFloats distances = Distances(run, ring.Center, outer);
     TFloats glow;
     run.Fill(glow, [&](int i) { return 1 - (distances[i] - inner) / (outer - inner); });
     ApplyFalloff(run, glow, falloff);
-    run.Fill(glow, [&](int i) { return EdgeCoverage(distances[i] - ring.Hole) * glow[i] * alpha * kFullAlpha; });
-    run.Blend(*this, color, glow);
+    TFloats values = run.Sum(distances, -ring.Hole);
+    run.LimitToCoverage(values);
+    run.MultiplyBy(values, glow);
+    run.Multiply(values, alpha);
+    run.Multiply(values, kFullAlpha);
+    run.Blend(*this, color, values);
   });
 }
 
@@ -193,7 +206,7 @@ void TPixelSurface::GlowEllipseAA(float cx, float cy, float radius, float aspect
   const TRect box = ShapeBox(*this, cx - reach, cy - reach * aspect, cx + reach, cy + reach * aspect);
 
   const auto paint = [&](const TRun& run) {
-    TFloats glow = Distances(run, {cx, cy}, aspect);
+    TFloats glow = Distances(run, {cx, cy}, radius, aspect);
     run.Fill(glow, [&](int i) { return 1 - glow[i] / radius; });
     ApplyFalloff(run, glow, falloff);
     if (modulates) {
@@ -214,7 +227,7 @@ void TPixelSurface::FadeRingAA(float cx, float cy, float inner, float outer, TPi
   if (!(outer > inner && alpha > 0)) return;
   const TAnnulus ring{{cx, cy}, inner, outer};
   ring.Scan(*this, [&](const TRun& run) {
-    TFloats values = Distances(run, ring.Center);
+    TFloats values = Distances(run, ring.Center, outer);
     run.Fill(values, [&](int i) {
       const float ramp = std::max((values[i] - inner) / (outer - inner), 0.0f);
       return std::min(EdgeCoverage(outer - values[i]) * (hard ? Square(Square(ramp)) : ramp) * alpha, 1.0f) *
@@ -230,7 +243,7 @@ void TPixelSurface::PatternRingAA(float cx, float cy, float inner, float outer, 
   // With an inner radius of 0 the hole's edge lies a pixel beyond the centre, and dims nothing.
   const TAnnulus ring{{cx, cy}, std::max(inner, 0.0f) - 1, outer};
   ring.Scan(*this, [&](const TRun& run) {
-    const TFloats distances = Distances(run, ring.Center);
+    const TFloats distances = Distances(run, ring.Center, outer);
     TFloats values = AngularWave(run, ring.Center, pattern);
     ShapeWave(run, values, distances, outer, pattern);
     run.Fill(values, [&](int i) {

@@ -14,6 +14,8 @@ namespace evo {
 /// A piece of a row, short enough for its numbers to stay on the stack.
 struct TRun {
   static constexpr int kMaxCount = 256;
+  /// From this radius on, roots are taken to full single precision.
+  static constexpr float kPreciseReach = 256;
   using TFloats = std::array<float, kMaxCount>;
   using TWeights = std::array<int, kMaxCount>;
 
@@ -33,7 +35,36 @@ struct TRun {
   void TakeSquares(TFloats& values) const { Ipp.ippsSqr_32f_I(values.data(), Count); }
   void TakeExponentials(TFloats& values) const { Ipp.ippsExp_32f_A11(values.data(), values.data(), Count); }
   void TakeArcTangents(TFloats& values) const { Ipp.ippsAtan_32f_A11(values.data(), values.data(), Count); }
-  void TakeRoots(TFloats& values) const { Ipp.ippsSqrt_32f_A21(values.data(), values.data(), Count); }
+  /// The primitive of fewer exact bits serves shapes smaller than `reach`.
+  void TakeRoots(TFloats& values, float reach = kPreciseReach) const {
+    (reach < kPreciseReach ? Ipp.ippsSqrt_32f_A11 : Ipp.ippsSqrt_32f_A21)(values.data(), values.data(), Count);
+  }
+  void SubtractFrom(TFloats& values, float minuend) const { Ipp.ippsSubCRev_32f_I(minuend, values.data(), Count); }
+  void MultiplyBy(TFloats& values, const TFloats& factors) const {
+    Ipp.ippsMul_32f_I(factors.data(), values.data(), Count);
+  }
+  /// Each value held to 0 .. 1, as `EdgeCoverage` holds it.
+  void LimitToCoverage(TFloats& values) const {
+    Ipp.ippsThreshold_LT_32f_I(values.data(), Count, 0);
+    LimitTo(values, 1);
+  }
+
+  // Each of these makes new values from others.
+  TFloats Sum(const TFloats& values, float addend) const {
+    TFloats sums;
+    Ipp.ippsAddC_32f(values.data(), addend, sums.data(), Count);
+    return sums;
+  }
+  TFloats Differences(float minuend, const TFloats& values) const {
+    TFloats differences;
+    Ipp.ippsSubCRev_32f(values.data(), minuend, differences.data(), Count);
+    return differences;
+  }
+  TFloats Squares(const TFloats& values) const {
+    TFloats squares;
+    Ipp.ippsSqr_32f(values.data(), squares.data(), Count);
+    return squares;
+  }
 
   /// What is not a number gives 0.
   TWeights ToWeights(const TFloats& values, TIppRoundMode rounding = ippRndNear) const {

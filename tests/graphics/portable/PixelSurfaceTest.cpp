@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
+#include "classlib/ScopeExit.h"
+#include "support/IppFunctionTable.h"
+#include "support/RectTools.h"
 #include "tests/graphics/TestSurfaces.h"
 
 namespace evo {
@@ -240,6 +244,61 @@ TEST(PixelSurface, PremultiplyingIgnoresTheClipButNotTheBounds) {
   surface.Unpremultiply({-9, -9, 9, 9});
   EXPECT_EQ(surface.GetPixel(0, 0), 0x80FF7F00u);
   EXPECT_EQ(surface.GetPixel(1, 0), 0x00123456u);
+}
+
+/// Whole-rectangle fills are the image primitives' while they are bound, and the row routines' otherwise.
+TEST(PixelSurface, FillsMatchAPlainLoopOnSeededPixels) {
+  std::mt19937 random(7);
+  const auto byte = [&] { return int(random() & 0xFF); };
+  for (const bool bound : {true, false}) {
+    TIppFunctionTable unbound = Ipp;
+    unbound.ippiSet_8u_C3R = nullptr;
+    unbound.ippiAddC_8u_C3IRSfs = unbound.ippiAddC_8u_C4IRSfs = nullptr;
+    unbound.ippiSubC_8u_C3IRSfs = unbound.ippiSubC_8u_C4IRSfs = nullptr;
+    unbound.ippsOrC_32u_I = nullptr;
+    const TScopedValue entries(Ipp, bound ? Ipp : unbound);
+    for (const int bitCount : {24, 32}) {
+      for (const TPenMode mode : {pmCopy, pmAdd, pmSubtract}) {
+        SCOPED_TRACE(testing::Message() << bitCount << " bits, pen " << int(mode) << (bound ? "" : ", unbound"));
+        TTestSurface surface({37, 9}, bitCount);
+        TPixel before[9][37];
+        for (int y = 0; y < 9; ++y) {
+          for (int x = 0; x < 37; ++x) {
+            surface.SetPixel(x, y, TPixel(random()));
+            before[y][x] = surface.GetPixel(x, y);
+          }
+        }
+        const TPixel color = TPixel(random());
+        const int alpha = mode == pmCopy ? 256 : 1 + byte() * 3;
+        const TRect rect{1 + byte() % 5, byte() % 3, 30 + byte() % 7, 6 + byte() % 3};
+        surface.SetPenMode(mode);
+        surface.FillRect(rect, color, alpha);
+        surface.MakeOpaque({0, 7, 37, 9});
+
+        const int channels = bitCount / 8;
+        for (int y = 0; y < 9; ++y) {
+          for (int x = 0; x < 37; ++x) {
+            TPixel expected = before[y][x];
+            if (PointInRect(rect, {x, y})) {
+              TPixel sum = 0;
+              for (int channel = 0; channel < channels; ++channel) {
+                const int c = ChannelOf(color, channel);
+                const int d = ChannelOf(expected, channel);
+                const int share = std::min(255, c * alpha / 256);
+                const int value = mode == pmCopy  ? c
+                                  : mode == pmAdd ? std::min(255, d + share)
+                                                  : std::max(0, d - share);
+                sum |= TPixel(value) << 8 * channel;
+              }
+              expected = sum;
+            }
+            if (bitCount == 32 && y >= 7) expected |= kAlphaMask;
+            ASSERT_EQ(surface.GetPixel(x, y), expected) << "at " << x << ", " << y;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

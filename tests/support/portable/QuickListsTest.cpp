@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "classlib/ScopeExit.h"
+#include "support/IppFunctionTable.h"
+
 namespace evo {
 namespace {
 
@@ -104,6 +107,29 @@ TEST(BufList, FreesBuffersOnlyWithTheirCapacity) {
     EXPECT_EQ(alive, 12);
   }
   EXPECT_EQ(alive, 0);
+}
+
+size_t ZeroedBytes;
+
+TIppStatus CountingZero(uint8_t* dst, int32_t len) {
+  ZeroedBytes += size_t(len);
+  return ippsZero_8u(dst, len);
+}
+
+TEST(BufList, ClearsNewEntriesThroughThePrimitiveAndWithoutIt) {
+  for (const auto zero : {&CountingZero, decltype(&CountingZero){}}) {
+    const TScopedValue entry(Ipp.ippsZero_8u, zero);
+    ZeroedBytes = 0;
+    TBufList<char> list;
+    for (const char letter : {'A', 'B', 'C'}) *list.Add() = letter;
+    list.Delete(1);
+    list.SetCapacity(40);
+
+    EXPECT_EQ(ZeroedBytes, zero ? 40 * sizeof(char*) : 0);
+    for (int index = list.Count() + 1; index < list.Capacity(); ++index) EXPECT_EQ(list.GetItem(index), nullptr);
+    EXPECT_EQ(*list.Add(), 'B') << "the parked buffer survives";
+    EXPECT_EQ(Spell(list), "ACB");
+  }
 }
 
 }  // namespace
