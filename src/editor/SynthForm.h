@@ -21,8 +21,10 @@ namespace evo {
 class TCustomSelector;
 class TQuickBtn;
 class TQuickCombo;
+class TQuickLabel;
 class TQuickPaintBox;
 class TQuickTabSelector;
+class TVectorBevel;
 class TVectorPanel;
 class TVectorSlider;
 class TVectorWheel;
@@ -64,6 +66,20 @@ class TSynthEditorForm final : public TPluginSupportForm, public TPlugEditor {
   TQuickPaintBox* LiveDisplayPanel = nullptr;
   TVectorWheel* FadeSpeedWheel = nullptr;
 
+  // What only shows: the title bar and the captions.
+  TVectorBevel* TitlePanel = nullptr;
+  TQuickLabel* ClassLabel = nullptr;
+  TQuickLabel* TitleLabel = nullptr;
+  /// The captions of `CenterWheel`, `MulWheel`, `OfsWheel`, `TensionWheel`, `JitterWheel`, `JitterModeSelect` and
+  /// `FadeSpeedWheel`, in this order.
+  TQuickLabel* OctLabel = nullptr;
+  TQuickLabel* QuickLabel1 = nullptr;
+  TQuickLabel* QuickLabel2 = nullptr;
+  TQuickLabel* QuickLabel3 = nullptr;
+  TQuickLabel* QuickLabel4 = nullptr;
+  TQuickLabel* QuickLabel5 = nullptr;
+  TQuickLabel* QuickLabel6 = nullptr;
+
  private:
   // Description.cpp
   void Describe() override;
@@ -91,6 +107,8 @@ class TSynthEditorForm final : public TPluginSupportForm, public TPlugEditor {
   /// Of `ctrlPanel`, which the display grows with.
   void FormResize(TObject* sender);
   void LiveDisplayPanelPaint(TObject* sender);
+  /// A point of the curve for every column of the display. Ends a glide.
+  void EnsureCurveArrays();
   void BuildTargetCurve();
   /// Brings the controls and the curve into line with the parameters. The curve glides there if it may.
   void UpdateDisplay();
@@ -101,6 +119,8 @@ class TSynthEditorForm final : public TPluginSupportForm, public TPlugEditor {
   bool StartAnimation();
   void StopAnimation();
   void AnimationStep();
+  /// Whether the curve or the colour is still on its way, or `notesMove`: a note is still sounding or fading.
+  bool IsAnimating(bool notesMove) const;
 
   TTestPlug& FPlug;
   TDisplayRecords FRecords;

@@ -34,7 +34,7 @@ void TSynthResModule::Describe() {
   WheelMenu->SetAutoLineReduction(maManual);
   WheelMenu->OnPopup = Bind<&TSynthResModule::WheelMenuPopup>(this);
   ResetMenu = AddQuickMenuItem(WheelMenu->Items(), -1, L"&Reset", Bind<&TSynthResModule::ResetMenuClick>(this));
-  AddQuickMenuItem(WheelMenu->Items(), -1, L"-");
+  N19 = AddQuickMenuItem(WheelMenu->Items(), -1, L"-");
 }
 
 void TSynthResModule::SynthResModuleCreate(TObject*) { DefaultMenuProp().TintColors(kMenuTint); }

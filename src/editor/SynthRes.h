@@ -17,6 +17,8 @@ class TSynthResModule : public TDataModule {
   /// `TSynthEditorForm`, and has its parameter's index as its tag.
   TQuickPopupMenu* WheelMenu = nullptr;
   TQuickMenuItem* ResetMenu = nullptr;
+  /// The separator below "Reset". Every popup hides it.
+  TQuickMenuItem* N19 = nullptr;
 
  protected:
   void Describe() override;

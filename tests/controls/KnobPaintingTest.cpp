@@ -88,6 +88,47 @@ TEST_F(KnobPainting, TheOutsideRectGrowsForIndicatorsAndShadows) {
   EXPECT_EQ(knob->GetRect_Outside(), (TRect{0, 0, 40, 43}));
 }
 
+// Without a rail or a gear the cap's radius is round(60.5 x 0.8) = 48, and the pointer's span ends at 46.26. The dot
+// lies 0.975 of the span's length from the centre, less one and a half line widths and its own radius, however far
+// from the centre the cap lets the span begin; only the Brisa cap, whose span is a narrow band near its rim, counts
+// from where the span begins.
+TEST_F(KnobPainting, ADotOnTheCapLiesAsFarFromTheCentreAsItsSpanIsLong) {
+  const struct {
+    TVectorWheelCapStyle Cap;
+    /// The span begins at 0, at 0.31 x 47 and at 0.71 x 47.
+    float Distance;
+  } cases[] = {{VWC_SoftBump, 40.71f}, {VWC_Bevelled, 27.42f}, {VWC_BevelledBrisa, 33.37f + 10.07f}};
+  for (const auto& [cap, distance] : cases) {
+    SCOPED_TRACE(testing::Message() << "cap " << int(cap));
+    const TOwned<TVectorWheel> knob = Make({121, 121}, [&](TVectorWheel& k) {
+      k.SetStartAngle(1.5f * std::numbers::pi_v<float>);
+      k.SetEndAngle(k.StartAngle());
+      k.SetValue(60);
+      k.SetRailStyle(VWR_None);
+      k.SetGearSize(0.8f);
+      k.SetCapStyle(cap);
+    });
+    // Straight up from the centre, which is pixel (60, 60), the dot's middle is among the pixels nearest to its colour.
+    const TDIB& picture = Picture(*knob);
+    const auto unlikeFill = [&](int row) {
+      const TPixel pixel = picture.GetPixel(60, row);
+      int difference = 0;
+      for (const int shift : {0, 8, 16})
+        difference += std::abs(int(pixel >> shift & 0xFF) - int(kFillPixel >> shift & 0xFF));
+      return difference;
+    };
+    int closest = unlikeFill(0);
+    for (int row = 1; row < 60; ++row) closest = std::min(closest, unlikeFill(row));
+    int rows = 0, sum = 0;
+    for (int row = 0; row < 60; ++row) {
+      if (unlikeFill(row) != closest) continue;
+      ++rows;
+      sum += row;
+    }
+    EXPECT_NEAR(60 - float(sum) / float(rows), distance, 0.5f);
+  }
+}
+
 TEST_F(KnobPainting, LeavesTheRenderersLinesRound) {
   const TOwned<TVectorWheel> knob = Make({40, 40}, [](TVectorWheel& k) { k.SetPointerStyle(VWP_LongLineBrisa); });
   TDIB dib(100, 50);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "controls/CommonQuickControls/VectorSlider.h"
 #include "tests/controls/WheelPictures.h"
 #include "tests/kit/Printers.h"
@@ -11,6 +13,21 @@ struct TSliderOwner {
 
   TRect Offered;
 };
+
+/// Of the marks in the fill colour inside `area`, in pixels, each weighed by its coverage.
+TPointF InkCentre(const TDIB& picture, const TRect& area) {
+  constexpr int kBackgroundRed = kWheelBackground >> 16 & 0xFF;
+  double x = 0, y = 0, total = 0;
+  for (int row = area.Top; row < area.Bottom; ++row) {
+    for (int column = area.Left; column < area.Right; ++column) {
+      const int ink = std::max(int(picture.GetPixel(column, row) >> 16 & 0xFF) - kBackgroundRed, 0);
+      x += ink * column;
+      y += ink * row;
+      total += ink;
+    }
+  }
+  return total > 0 ? TPointF{float(x / total), float(y / total)} : TPointF{-1000, -1000};
+}
 
 class SliderPainting : public TWheelPictures<TVectorSlider> {
  protected:
@@ -70,6 +87,62 @@ TEST_F(SliderPainting, TheRulerLightsThePauseOrTheFill) {
     EXPECT_EQ(LitValues(*slider, 14), TValues(40, 40));
     slider->SetVectorOptions(slider->VectorOptions() + vwFillRuler);
     EXPECT_EQ(LitValues(*slider, 14), TValues(0, 40));
+  }
+}
+
+// A pause's row is the handle's row at its value: 86 at 100 %, and round(254 - 242 / 3) = 173 at 200 %. A dot is
+// centred on that row's pixels, as far beyond the first pixel outside the span as it is wide with its gap, less its
+// radius, whatever the width of thin lines; a bar is centred on the row's upper edge, and covers parts of pixels where
+// its thickness asks for it; a ruler's mark is a thin line on the row, as the ruler's ticks are.
+TEST_F(SliderPainting, PauseIndicatorsLieBesideTheSpanOnThePausesRow) {
+  const struct {
+    TVectorSliderPauseStepStyle Style;
+    int Scale;
+    /// 4 makes thin lines two pixels wide.
+    float LineScale;
+    /// The middles of the ink in pixels: across before the span and after it, and along from the slider's top.
+    float Before, After, Along;
+  } cases[] = {{VSPS_Dot, 1, 1, -3, 42, 86},
+               {VSPS_Dot, 2, 2, -5.5f, 84.5f, 173},
+               {VSPS_Dot, 2, 4, -5.5f, 84.5f, 173},
+               {VSPS_Bar, 1, 1, -2, 41, 85.5f},
+               {VSPS_Bar, 2, 2, -3.5f, 82.5f, 172.5f},
+               {VSPS_Ruler, 1, 1, -2.5f, 41.5f, 86},
+               {VSPS_Ruler, 2, 4, -4.5f, 83.5f, 172.5f}};
+  for (const auto& [style, scale, lineScale, before, after, along] : cases) {
+    FDoubled.SetLineScale(lineScale);
+    for (const TTrackBarOrientation orientation : {trVertical, trHorizontal}) {
+      SCOPED_TRACE(testing::Message() << "style " << int(style) << " at " << scale << " x, lines " << lineScale
+                                      << " x, vertical " << (orientation == trVertical));
+      const bool vertical = orientation == trVertical;
+      const TOwned<TVectorSlider> slider = Make(
+          vertical ? TSize{40, 133} : TSize{133, 40},
+          [&](TVectorSlider& s) {
+            s.SetOrientation(orientation);
+            s.SetValue(40);
+            s.SetPauses({40});
+            s.SetPauseStepStyle(style);
+            s.SetHandleSize(13);
+            s.SetHandleStyle(VSH_None);
+            s.SetRailStyle(VSR_None);
+            s.SetRulerStyle(VSRU_None);
+          },
+          scale);
+      const TDIB& picture = Picture(*slider);
+      const int length = 133 * scale;
+      const auto inkAt = [&](int acrossFrom, int acrossTo) {
+        const int row = Round(along);
+        const TPointF ink = vertical ? InkCentre(picture, {acrossFrom, row - 12, acrossTo, row + 12})
+                                     : InkCentre(picture, {length - row - 13, acrossFrom, length - row + 11, acrossTo});
+        return vertical ? ink : TPointF{ink.Y, float(length - 1) - ink.X};
+      };
+      const TPointF first = inkAt(-kMargin, 0);
+      const TPointF second = inkAt(40 * scale, 40 * scale + kMargin);
+      EXPECT_NEAR(first.X, before, 0.05f);
+      EXPECT_NEAR(second.X, after, 0.05f);
+      EXPECT_NEAR(first.Y, along, 0.05f);
+      EXPECT_NEAR(second.Y, along, 0.05f);
+    }
   }
 }
 

@@ -66,8 +66,10 @@ TQuickLabel* AddLabel(TWinControl* parent, std::wstring_view caption, const TRec
   return label;
 }
 
-void AddCaption(TWinControl* parent, std::wstring_view caption, const TRect& bounds, TAnchors anchors) {
-  GiveFont(AddLabel(parent, caption, bounds, anchors, taCenter), L"P_NormalBold", kCaptionColor);
+TQuickLabel* AddCaption(TWinControl* parent, std::wstring_view caption, const TRect& bounds, TAnchors anchors) {
+  TQuickLabel* label = AddLabel(parent, caption, bounds, anchors, taCenter);
+  GiveFont(label, L"P_NormalBold", kCaptionColor);
+  return label;
 }
 
 TVectorSlider* AddSlider(TWinControl* parent, const TRect& bounds, TAnchors anchors, TWheelOptions options = {}) {
@@ -164,6 +166,7 @@ void SetUpValue(TCustomSelector* control, const TSettingInfo& info) {
 
 void TSynthEditorForm::Describe() {
   TPluginSupportForm::Describe();
+  SetName(L"SynthEditorForm");
   SetCaption(L"SynthForm");
   SetColor(clBlack);
   SetClientSize(kEditorSize.Width, kEditorSize.Height);
@@ -183,27 +186,27 @@ void TSynthEditorForm::Describe() {
 }
 
 void TSynthEditorForm::DescribeTitleBar() {
-  auto* titlePanel = Add<TVectorBevel>(SynthPanel, Bounds(0, 425, 566, 56), kAtTop);
-  titlePanel->SetAlign(alBottom);
-  titlePanel->SetStyle(VB_Plain);
-  titlePanel->SetColor(kTitleBarColor);
+  TitlePanel = Add<TVectorBevel>(SynthPanel, Bounds(0, 425, 566, 56), kAtTop);
+  TitlePanel->SetAlign(alBottom);
+  TitlePanel->SetStyle(VB_Plain);
+  TitlePanel->SetColor(kTitleBarColor);
 
-  TQuickLabel* classLabel = AddLabel(SynthPanel, L"EVO", Bounds(7, 427, 86, 58), kAtBottom, taLeftJustify);
-  classLabel->SetEnabled(false);
-  TQuickFont& classFont = GiveFont(classLabel, L"Arial", kBodyColor);
+  ClassLabel = AddLabel(SynthPanel, L"EVO", Bounds(7, 427, 86, 58), kAtBottom, taLeftJustify);
+  ClassLabel->SetEnabled(false);
+  TQuickFont& classFont = GiveFont(ClassLabel, L"Arial", kBodyColor);
   classFont.SetHeight(40);
   classFont.SetWeight(0.5f);
   classFont.SetItalic(0.5f);
 
-  TQuickLabel* titleLabel = AddLabel(SynthPanel, L"Event Shaper", Bounds(94, 453, 95, 19), kAtBottom, taLeftJustify);
-  titleLabel->SetEnabled(false);
-  GiveFont(titleLabel, L"Arial", kTextColor).SetHeight(16);
+  TitleLabel = AddLabel(SynthPanel, L"Event Shaper", Bounds(94, 453, 95, 19), kAtBottom, taLeftJustify);
+  TitleLabel->SetEnabled(false);
+  GiveFont(TitleLabel, L"Arial", kTextColor).SetHeight(16);
 
   FadeSpeedWheel = AddKnob(SynthPanel, Bounds(533, 441, 24, 28), kAtBottomRight);
   SetUpValue(FadeSpeedWheel,
              {L"|Fade out speed of displayed events", kMinPersistence, kMaxPersistence, kInitialPersistence});
-  GiveFont(AddLabel(SynthPanel, L"Event persistence", Bounds(435, 443, 92, 19), kAtBottomRight, taRightJustify),
-           L"P_NormalBold", clGray);
+  QuickLabel6 = AddLabel(SynthPanel, L"Event persistence", Bounds(435, 443, 92, 19), kAtBottomRight, taRightJustify);
+  GiveFont(QuickLabel6, L"P_NormalBold", clGray);
 }
 
 void TSynthEditorForm::DescribeControlPanel() {
@@ -222,20 +225,20 @@ void TSynthEditorForm::DescribeControlPanel() {
 }
 
 void TSynthEditorForm::DescribeSettings() {
-  AddCaption(ctrlPanel, L"Center", Bounds(11, 8, 42, 14), kAtTop);
-  AddCaption(ctrlPanel, L"Multiply", Bounds(56, 8, 47, 14), kAtTop);
-  AddCaption(ctrlPanel, L"Offset", Bounds(106, 8, 42, 14), kAtTop);
+  OctLabel = AddCaption(ctrlPanel, L"Center", Bounds(11, 8, 42, 14), kAtTop);
+  QuickLabel1 = AddCaption(ctrlPanel, L"Multiply", Bounds(56, 8, 47, 14), kAtTop);
+  QuickLabel2 = AddCaption(ctrlPanel, L"Offset", Bounds(106, 8, 42, 14), kAtTop);
   OfsWheel = AddSlider(ctrlPanel, Bounds(107, 26, 40, 271), kFullHeight, {wwCentered});
   MulWheel = AddSlider(ctrlPanel, Bounds(59, 26, 40, 271), kFullHeight, {wwCentered});
   MulWheel->SetMoveSpeed(2 * kMoveSpeed);
   CenterWheel = AddSlider(ctrlPanel, Bounds(12, 26, 40, 210), kAtTop);
 
   TensionWheel = AddKnob(ctrlPanel, Bounds(14, 240, 36, 36), kAtBottom, {wwCentered});
-  AddCaption(ctrlPanel, L"Tension", Bounds(9, 282, 46, 19), kAtBottom);
+  QuickLabel3 = AddCaption(ctrlPanel, L"Tension", Bounds(9, 282, 46, 19), kAtBottom);
   JitterWheel = AddKnob(ctrlPanel, Bounds(14, 309, 36, 36), kAtBottom);
-  AddCaption(ctrlPanel, L"Humanize", Bounds(5, 351, 54, 19), kAtBottom);
+  QuickLabel4 = AddCaption(ctrlPanel, L"Humanize", Bounds(5, 351, 54, 19), kAtBottom);
   JitterModeSelect = AddModeCombo(ctrlPanel, Bounds(67, 322, 79, 22));
-  AddCaption(ctrlPanel, L"Mode", Bounds(70, 351, 42, 19), kAtBottom);
+  QuickLabel5 = AddCaption(ctrlPanel, L"Mode", Bounds(70, 351, 42, 19), kAtBottom);
 
   for (int setting = 0; setting < kSettingCount; ++setting) {
     TCustomSelector* control = ControlOfSetting(TSetting(setting));

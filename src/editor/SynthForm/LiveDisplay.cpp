@@ -41,9 +41,13 @@ void TSynthEditorForm::HandlePlugMessage(int32_t msg, int64_t param, void* obj) 
 // The curve and the background
 
 void TSynthEditorForm::FormResize(TObject*) {
-  FCurve.SetPointCount(CurvePointCount(LiveDisplayPanel->Width(), LiveDisplayPanel->Metrics()));
+  EnsureCurveArrays();
   BuildTargetCurve();
   BackgroundChanged();
+}
+
+void TSynthEditorForm::EnsureCurveArrays() {
+  FCurve.SetPointCount(CurvePointCount(LiveDisplayPanel->Width(), LiveDisplayPanel->Metrics()));
 }
 
 void TSynthEditorForm::BuildTargetCurve() {
@@ -104,7 +108,11 @@ void TSynthEditorForm::AnimationStep() {
   } else if (Visible()) {
     LiveDisplayPanel->Invalidate();
   }
-  if (!notesLeft && !FCurve.IsGliding() && !FColor.IsGliding()) StopAnimation();
+  if (!IsAnimating(notesLeft)) StopAnimation();
+}
+
+bool TSynthEditorForm::IsAnimating(bool notesMove) const {
+  return notesMove || FCurve.IsGliding() || FColor.IsGliding();
 }
 
 // Painting

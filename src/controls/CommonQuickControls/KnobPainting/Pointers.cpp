@@ -17,9 +17,17 @@ struct TDot {
   float HaloRadius = 0;
 };
 
-TDot DotOnCap(const TKnobFace& face, float inner, float length) {
+/// Measured from the centre, also where the cap lets the span begin further out: so a cap that keeps its middle for
+/// itself draws its dot further in, and a smaller one.
+///
+/// Except on `VWC_BevelledBrisa`, whose span is the narrow band of its facet near the rim: from the centre, its dot
+/// would lie within a pixel of the centre on a knob of 36 px, and beyond it, on the side away from the value, below
+/// about 32 px. There the dot is measured from where the span begins, and stays on the facet.
+TDot DotOnCap(const TKnobFace& face, TPointerSpan span) {
+  const float length = span.Length();
   const float radius = std::clamp(length / 16, face.LineWidth, 3 * face.LineWidth);
-  return {inner + 0.975f * length - 1.5f * face.LineWidth - radius, radius, 4 * radius + 0.5f};
+  const float base = face.Knob.CapStyle() == VWC_BevelledBrisa ? span.Inner : 0;
+  return {base + 0.975f * length - 1.5f * face.LineWidth - radius, radius, 4 * radius + 0.5f};
 }
 
 TDot DotOnGear(const TKnobFace& face, float inner, float length) {
@@ -44,7 +52,7 @@ class TPointerPainter {
     switch (FFace.Knob.PointerStyle()) {
       case VWP_None: return;
       case VWP_Dot:
-      case VWP_GlowDot: return PaintDot(DotOnCap(FFace, FInner, FLength));
+      case VWP_GlowDot: return PaintDot(DotOnCap(FFace, {FInner, Along(1)}));
       case VWP_ShortLine: return PaintLine(1.0f / 3, 23.0f / 24, halfWidth, kTrimBothEnds);
       case VWP_LongLine: return PaintLine(0, 1, halfWidth, kTrimBothEnds);
       case VWP_LongestLine: return PaintLine(0, 1, halfWidth, kTrimOuterEnd);
@@ -122,7 +130,7 @@ class TPointerPainter {
 float PointerHaloReach(const TKnobFace& face, const TKnobGear& gear) {
   if (face.Knob.PointerStyle() != VWP_GlowDot) return 0;
   const TPointerSpan span = IsOnGear(face) ? SpanOnGear(face, gear) : TPointerSpan{0, gear.CapRadius + face.LineWidth};
-  const TDot dot = (IsOnGear(face) ? DotOnGear : DotOnCap)(face, span.Inner, span.Length());
+  const TDot dot = IsOnGear(face) ? DotOnGear(face, span.Inner, span.Length()) : DotOnCap(face, span);
   return dot.Distance + dot.HaloRadius;
 }
 

@@ -66,6 +66,8 @@ void PaintGauge(TVectorPen& pen, const TSliderFace& face, TGaugeShades shades) {
   PaintFilledRail(pen, face, face.LineWidth, OpaqueColor(ColorBrightenByLuma(slider.RailColor(), shades.Slot)));
 }
 
+/// The groove holds the handle wherever it goes, and so lies on the handle's whole pixels: it does not share the rail's
+/// shift toward `Max`.
 void PaintCarvedRail(TVectorPen& pen, const TSliderFace& face) {
   const TSliderLayout& layout = face.Slider.CurrentLayout();
   const TColor color = face.Slider.DarkRailColor();
@@ -96,28 +98,37 @@ std::array<TSide, 2> MeasureSides(const TSliderFace& face) {
            {1, layout.RulerEnd - grooveWall, face.Rail.Right + gap}}};
 }
 
+/// Of a thin line on a row: it covers that row and, where thin lines are of even width, the one before it as well.
+float MiddleOfLineOnRow(const TSliderFace& face, float row) { return row + 0.5f - face.EvenLineShift; }
 /// Of a thin line at a position from 0 to 1.
 float MiddleOfLine(const TSliderFace& face, double position) {
-  return face.RulerAlong(position) + 0.5f - face.EvenLineShift;
+  return MiddleOfLineOnRow(face, face.RulerAlong(position));
 }
 
 // Pause indicators
 
+/// `along` is the row of the pause's value, whatever the width of thin lines: bars and arcs are centred on its upper
+/// edge, dots on its pixels.
 void PaintIndicator(TVectorPen& pen, const TSliderFace& face, const TSide& side, float along, TColor color) {
   const TDispMetrics& metrics = face.Slider.Metrics();
   const auto scaled = [&](float size) { return float(metrics.ScaleInt(size)); };
-  const auto paintBar = [&](float length, float thickness) {
+  const auto paintBar = [&](float length, float thickness, float middle) {
     const float gap = scaled(1);
-    FillBar(pen, face, {side.Beyond(gap), along - thickness / 2, side.Beyond(gap + length), along + thickness / 2},
+    FillBar(pen, face, {side.Beyond(gap), middle - thickness / 2, side.Beyond(gap + length), middle + thickness / 2},
             color);
   };
   switch (face.Slider.PauseStepStyle()) {
     case VSPS_Dot: {
-      const TPointF centre{side.Beyond(scaled(1) + scaled(3) / 2), along};
-      return pen.Ring(face.Slider.ToControl(centre), {0, scaled(3) / 2 + 0.5f}, color);
+      // Counted in pixels from the first pixel outside the span, so that the dots on the two sides mirror each other.
+      const float radius = scaled(3) / 2 + 0.5f;
+      const float reach = scaled(3) + scaled(1) - radius;
+      const TPointF centre{side.Beyond(0.5f + reach), along + 0.5f};
+      return pen.Ring(face.Slider.ToControl(centre), {0, radius}, color);
     }
-    case VSPS_Bar: return paintBar(scaled(1), metrics.ScaleF(5));
-    case VSPS_Ruler: return paintBar(scaled(2), face.ThinLineWidth);
+    case VSPS_Bar: return paintBar(scaled(1), metrics.ScaleF(5), along);
+    // A thin line centred on the row's edge would be two rows at half strength, and a lit one would lose its colour:
+    // this one lies where the ruler's ticks lie.
+    case VSPS_Ruler: return paintBar(scaled(2), face.ThinLineWidth, MiddleOfLineOnRow(face, along));
     case VSPS_HorseShoe: {
       const float radius = (scaled(5) - face.LineWidth) / 2;
       return pen.StrokeArc({side.Beyond(scaled(3) - scaled(5) / 2), along}, {radius, 1.5f * radius}, kHalfTurn / 2,
@@ -216,7 +227,7 @@ void PaintPauseIndicators(TVectorPen& pen, const TSliderFace& face) {
     if (railMovedHere) continue;
     for (const int pause : slider.Pauses()) {
       const bool lit = pause == slider.Value() && slider.ShowsEnabledLook();
-      PaintIndicator(pen, face, side, MiddleOfLine(face, slider.PositionOf(pause)),
+      PaintIndicator(pen, face, side, face.RulerAlong(slider.PositionOf(pause)),
                      lit ? face.FillColor : slider.DarkRailColor());
     }
   }
