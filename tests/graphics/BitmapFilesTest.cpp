@@ -343,6 +343,22 @@ TEST(BitmapFiles, TheExtensionChoosesTheFormat) {
   EXPECT_THROW(dib.LoadFromFile(L"picture.jpg"), EInvalidGraphic);
 }
 
+TEST(BitmapFiles, TgaAlphaIsMultipliedInAsPngAlphaIs) {
+  const std::wstring path = TemporaryPath(L".tga");
+  const TScopeExit remove([&] { DeleteFileW(path.c_str()); });
+  {
+    TFileStream file(path, fmCreate);
+    file.WriteValue(std::array<uint8_t, 18>{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 32, 8});
+    file.WriteValue(TPixel{0x80FF4000});
+  }
+  TDIB dib;
+  dib.LoadTGA(path);
+  EXPECT_EQ(StoredPixels(dib), (TPixelGrid{{0x80802000}}));
+  dib.SetPremultiplied(false);
+  dib.LoadTGA(path);
+  EXPECT_EQ(StoredPixels(dib), (TPixelGrid{{0x80FF4000}}));
+}
+
 TEST(BitmapFiles, ClipboardFormat) {
   UINT format = 0;
   HANDLE data = nullptr;
