@@ -158,7 +158,7 @@ std::optional<TStoredImage> ReadDIB(TStream& stream, std::optional<int64_t> pixe
   format.ColorTable = ReadColors(stream, header, *headerSize == kCoreHeaderSize ? 3 : 4);
 
   image.Compressed = header.Compression == bcRLE8 || header.Compression == bcRLE4;
-  // Run-length data always starts at the bottom row.
+  // Run-length data has no top-down form: its first line is always the bottom row.
   RequireValidDIB(!image.Compressed || header.Height > 0);
   if (pixelOffset && *pixelOffset >= stream.Position() && *pixelOffset < stream.Size())
     stream.SetPosition(*pixelOffset);
