@@ -207,7 +207,7 @@ TEST(BitmapFiles, EveryFormOfBmpShowsThePicture) {
   }
 }
 
-TEST(BitmapFiles, FormsThatCannotBeShownAsTheyAreAreRefused) {
+TEST(BitmapFiles, RefusedFormsKeepTheOldImage) {
   const TBmpForm forms[] = {
       {.Name = "RLE8 from the top row down",
        .BitCount = 8,
