@@ -1,5 +1,6 @@
 // A BMP is refused with one of our exceptions, or its pixels are exactly those that its format has room for. Chance
-// seldom gets past the header, so each input is also put behind a plausible one.
+// seldom gets past the header, so each input is also put behind a plausible one, with and without a file header that
+// places the pixels somewhere.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -50,10 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check({data, size}, ReadPackedDIB);
 
   FuzzedDataProvider input(data, size);
+  const auto pixelOffset = input.ConsumeIntegralInRange<uint32_t>(0, 200);
   TMemoryStream packed;
   packed.WriteValue(InfoHeader(input));
   const auto rest = input.ConsumeRemainingBytes<uint8_t>();
   packed.WriteBuffer(rest.data(), rest.size());
   Check(packed.Memory(), ReadPackedDIB);
+
+  TMemoryStream file;
+  file.WriteValue(std::array<uint8_t, 2>{'B', 'M'});
+  file.WriteValue(std::array<uint32_t, 3>{0, 0, pixelOffset});
+  file.WriteBuffer(packed.Memory().data(), packed.Memory().size());
+  Check(file.Memory(), ReadBmpFile);
   return 0;
 }

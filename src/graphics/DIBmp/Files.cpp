@@ -98,6 +98,7 @@ void TDIB::SavePNG(TStream& stream, bool uncompressed) const {
 void TDIB::LoadTGA(const std::wstring& fileName) {
   TFileStream file(fileName, fmOpenRead);
   SetImage(MakeStore(ReadTgaFile(file), skMemoryOnly));
+  if (FPremultiplied && BitCount() == 32) Premultiply(PixelBounds());
   Changed();
 }
 

@@ -63,10 +63,14 @@ bool SuitsDepth(uint32_t compression, int bitCount) {
   }
 }
 
+/// A store packs 16-bit pixels with blue at bit 0, green above it and red above that, and keeps 32-bit ones as
+/// bytes: masks that lie anywhere else would show other colours than the file's.
 TBitFields ReadBitFields(TStream& stream, int bitCount) {
-  const auto [red, green, blue] = stream.ReadValue<std::array<uint32_t, 3>>();
-  const TBitFields fields = TBitFields::FromMasks(red, green, blue);
-  RequireValidDIB(fields.FitsIn(bitCount));
+  using TMasks = std::array<uint32_t, 3>;
+  const auto masks = stream.ReadValue<TMasks>();
+  const TBitFields fields = TBitFields::FromMasks(masks[0], masks[1], masks[2]);
+  const bool held = bitCount == 16 ? fields.FitsIn(bitCount) : fields == TBitFields::Default(bitCount);
+  RequireValidDIB(held && masks == TMasks{fields.RedMask(), fields.GreenMask(), fields.BlueMask()});
   return fields;
 }
 
@@ -138,18 +142,9 @@ std::vector<uint8_t> ReadRunLengths(TStream& stream, const TDIBFormat& format, u
   return data;
 }
 
-}  // namespace
-
-std::optional<TStoredImage> ReadBmpFile(TStream& stream) {
-  const auto header = ReadLeading<TFileHeader>(stream);
-  if (!header) return std::nullopt;
-  RequireValidDIB(header->Type == kFileType);
-  auto image = ReadPackedDIB(stream);
-  RequireValidDIB(image.has_value());
-  return image;
-}
-
-std::optional<TStoredImage> ReadPackedDIB(TStream& stream) {
+/// The pixels follow the colours unless `pixelOffset`, the file header's position of them, lies further on in the
+/// stream: a file may leave a gap there, or hold more colours than are kept.
+std::optional<TStoredImage> ReadDIB(TStream& stream, std::optional<int64_t> pixelOffset) {
   const auto headerSize = ReadLeading<uint32_t>(stream);
   if (!headerSize) return std::nullopt;
   const TInfoHeader header = ReadHeader(stream, *headerSize);
@@ -163,10 +158,28 @@ std::optional<TStoredImage> ReadPackedDIB(TStream& stream) {
   format.ColorTable = ReadColors(stream, header, *headerSize == kCoreHeaderSize ? 3 : 4);
 
   image.Compressed = header.Compression == bcRLE8 || header.Compression == bcRLE4;
+  // Run-length data has no top-down form: its first line is always the bottom row.
+  RequireValidDIB(!image.Compressed || header.Height > 0);
+  if (pixelOffset && *pixelOffset >= stream.Position() && *pixelOffset < stream.Size())
+    stream.SetPosition(*pixelOffset);
   image.Data =
       image.Compressed ? ReadRunLengths(stream, format, header.ImageSize) : ReadRows(stream, format, header.Height > 0);
   return image;
 }
+
+}  // namespace
+
+std::optional<TStoredImage> ReadBmpFile(TStream& stream) {
+  const int64_t start = stream.Position();
+  const auto header = ReadLeading<TFileHeader>(stream);
+  if (!header) return std::nullopt;
+  RequireValidDIB(header->Type == kFileType);
+  auto image = ReadDIB(stream, start + header->PixelOffset);
+  RequireValidDIB(image.has_value());
+  return image;
+}
+
+std::optional<TStoredImage> ReadPackedDIB(TStream& stream) { return ReadDIB(stream, std::nullopt); }
 
 void WriteBmpFileHeader(TStream& stream, size_t infoSize, size_t dataSize) {
   const size_t pixelOffset = sizeof(TFileHeader) + infoSize;

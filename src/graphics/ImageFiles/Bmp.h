@@ -9,9 +9,10 @@
 
 namespace evo {
 
-/// Nothing at the end of the stream. Run-length data is checked and handed over as it is.
+/// Nothing at the end of the stream. Run-length data is checked and handed over as it is. The pixels are read where
+/// the file header places them when that lies behind the colours and inside the stream, else right behind the colours.
 std::optional<TStoredImage> ReadBmpFile(TStream& stream);
-/// The same without the file header, as on the clipboard.
+/// The same without the file header, as on the clipboard: the pixels follow the colours.
 std::optional<TStoredImage> ReadPackedDIB(TStream& stream);
 
 /// `infoSize` counts the info header, masks and colours that will follow, and `dataSize` the pixels after them.

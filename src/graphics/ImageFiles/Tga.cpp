@@ -8,12 +8,22 @@ namespace evo {
 namespace {
 
 constexpr uint8_t kUncompressedTrueColor = 2;
+constexpr uint8_t kHasColorMap = 1;
 
 struct TTgaHeader {
   uint8_t IdLength, ColorMapType, ImageType;
+  /// The first entry's index and the count of entries (16 bits each), then the bits of an entry.
   uint8_t ColorMap[5];
   uint16_t Left, Top, Width, Height;
   uint8_t Depth, Descriptor;
+
+  size_t ColorMapSize() const {
+    if (ColorMapType != kHasColorMap) return 0;
+    return size_t(ColorMap[2] | ColorMap[3] << 8) * ((ColorMap[4] + 7u) / 8);
+  }
+  int AttributeBits() const { return Descriptor & 0x0F; }
+  bool RightToLeft() const { return Descriptor & 0x10; }
+  bool TopRowFirst() const { return Descriptor & 0x20; }
 };
 static_assert(sizeof(TTgaHeader) == 18);
 
@@ -23,15 +33,30 @@ TColorTable GreyLevels() {
   return greys;
 }
 
-/// In the file the bottom row comes first, and no row is padded.
-std::vector<uint8_t> ReadRows(TStream& stream, const TDIBFormat& format) {
-  const auto height = size_t(format.Height);
+/// The identification field and the colour map lie between the header and the pixels; true colour needs neither.
+void SkipToPixels(TStream& stream, const TTgaHeader& header) {
+  stream.ReadBytes(header.IdLength + header.ColorMapSize());
+}
+
+/// No row in the file is padded; the descriptor tells which corner comes first.
+std::vector<uint8_t> ReadRows(TStream& stream, const TTgaHeader& header, const TDIBFormat& format) {
+  const auto width = size_t(format.Width), height = size_t(format.Height);
   const auto stride = size_t(RowStride(format.Width, format.BitCount));
-  const auto rowBytes = size_t(format.Width * format.BitCount / 8);
+  const auto pixelBytes = size_t(format.BitCount / 8), rowBytes = width * pixelBytes;
   const std::vector<uint8_t> stored = stream.ReadBytes(rowBytes * height);
   std::vector<uint8_t> rows(stride * height);
-  for (size_t y = 0; y < height; ++y) std::copy_n(&stored[(height - 1 - y) * rowBytes], rowBytes, &rows[y * stride]);
+  for (size_t y = 0; y < height; ++y) {
+    const uint8_t* const from = &stored[(header.TopRowFirst() ? y : height - 1 - y) * rowBytes];
+    for (size_t x = 0; x < width; ++x)
+      std::copy_n(from + (header.RightToLeft() ? width - 1 - x : x) * pixelBytes, pixelBytes,
+                  &rows[y * stride + x * pixelBytes]);
+  }
   return rows;
+}
+
+/// Without attribute bits the fourth byte of a pixel carries no alpha, and the image is opaque.
+void MakeOpaque(std::vector<uint8_t>& rows) {
+  for (size_t alpha = chAlpha; alpha < rows.size(); alpha += 4) rows[alpha] = 0xFF;
 }
 
 }  // namespace
@@ -44,7 +69,10 @@ std::optional<TStoredImage> ReadTgaFile(TStream& stream) {
   TStoredImage image{{header.Width, header.Height, bitCount, TBitFields::Default(bitCount)}};
   RequireValidDIB(bitCount >= 8 && IsValidGeometry(image.Format));
   if (bitCount == 8) image.Format.ColorTable = GreyLevels();
-  if (header.ImageType == kUncompressedTrueColor) image.Data = ReadRows(stream, image.Format);
+  if (header.ImageType != kUncompressedTrueColor) return image;
+  SkipToPixels(stream, header);
+  image.Data = ReadRows(stream, header, image.Format);
+  if (bitCount == 32 && header.AttributeBits() == 0) MakeOpaque(image.Data);
   return image;
 }
 

@@ -34,8 +34,22 @@ TBytes RunLengthImage(int width, int height, int bitCount, const TBytes& codes) 
   return InfoHeader(width, height, bitCount, bitCount == 8 ? kRLE8 : kRLE4, int(codes.size()), 1) + Words({0}) + codes;
 }
 
-TBytes TgaHeader(uint8_t type, int width, int height, uint8_t depth) {
-  return Words({type << 16, 0, 0, width | int64_t{height} << 16}) + TBytes{depth, 0};
+struct TColorMap {
+  uint8_t Type = 0;
+  uint16_t First = 0, Length = 0;
+  uint8_t EntryBits = 0;
+};
+
+TBytes HalfWords(std::initializer_list<int> words) {
+  TBytes bytes;
+  for (const int word : words) bytes.insert(bytes.end(), {uint8_t(word), uint8_t(word >> 8)});
+  return bytes;
+}
+
+TBytes TgaHeader(uint8_t type, int width, int height, uint8_t depth, uint8_t descriptor = 0, uint8_t idLength = 0,
+                 TColorMap map = {}) {
+  return TBytes{idLength, map.Type, type} + HalfWords({map.First, map.Length}) + TBytes{map.EntryBits} +
+         HalfWords({0, 0, width, height}) + TBytes{depth, descriptor};
 }
 
 std::optional<TStoredImage> Decode(const TBytes& bytes, decltype(&ReadPackedDIB) reader = ReadPackedDIB) {
@@ -128,6 +142,43 @@ TEST(Tga, RowsAreTurnedOverAndPadded) {
   const TStoredImage highColor = Decode(TgaHeader(2, 1, 2, 15) + TBytes{1, 2, 3, 4}, ReadTgaFile).value();
   EXPECT_EQ(highColor.Format.BitCount, 16);
   EXPECT_EQ(highColor.Data, (TBytes{3, 4, 0, 0, 1, 2, 0, 0}));
+}
+
+TEST(Tga, AnyCornerFirstAndWhatLiesBeforeThePixels) {
+  // The picture is a b over c d.
+  const TBytes a{1, 2, 3}, b{4, 5, 6}, c{7, 8, 9}, d{10, 11, 12};
+  const TBytes picture = a + b + TBytes{0, 0} + c + d + TBytes{0, 0};
+  enum TDescriptor : uint8_t { BottomLeft = 0x00, BottomRight = 0x10, TopLeft = 0x20, TopRight = 0x30 };
+  struct TForm {
+    const char* Name;
+    uint8_t Descriptor;
+    TBytes Pixels;
+    uint8_t IdLength = 0;
+    TColorMap Map;
+    /// The bytes of the identification field and the colour map.
+    size_t Skipped = IdLength;
+  };
+  const TForm forms[] = {
+      {"bottom left first", BottomLeft, c + d + a + b},
+      {"bottom right first", BottomRight, d + c + b + a},
+      {"top left first", TopLeft, a + b + c + d},
+      {"top right first", TopRight, b + a + d + c},
+      {"an identification field", TopLeft, a + b + c + d, 5},
+      {"a colour map from entry 7", BottomLeft, c + d + a + b, 0, {1, 7, 3, 24}, 9},
+      {"15-bit map entries and a field", TopRight, b + a + d + c, 2, {1, 0, 5, 15}, 12},
+      {"the size of a map that is not there", TopLeft, a + b + c + d, 0, {0, 0, 3, 24}, 0},
+  };
+  for (const TForm& form : forms) {
+    const TBytes file =
+        TgaHeader(2, 2, 2, 24, form.Descriptor, form.IdLength, form.Map) + TBytes(form.Skipped, 0xEE) + form.Pixels;
+    EXPECT_EQ(Decode(file, ReadTgaFile)->Data, picture) << form.Name;
+  }
+}
+
+TEST(Tga, AlphaOnlyWithAttributeBits) {
+  const TBytes pixel{1, 2, 3, 0x40};
+  EXPECT_EQ(Decode(TgaHeader(2, 1, 1, 32, 8) + pixel, ReadTgaFile)->Data, pixel);
+  EXPECT_EQ(Decode(TgaHeader(2, 1, 1, 32, 0) + pixel, ReadTgaFile)->Data, (TBytes{1, 2, 3, 0xFF}));
 }
 
 TEST(Tga, OtherTypesGiveOnlyTheirSize) {
