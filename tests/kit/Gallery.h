@@ -39,19 +39,30 @@ class TGallerySheet {
   /// Paints a cell at both scales, and answers the picture at 100 %.
   const TDIB& Add(std::wstring caption, const TPainter& paint);
 
-  /// Fails the test when, at either scale, a cell is blank or looks exactly like another.
-  void ExpectAllDistinct() const;
+  /// Cells that are meant to look exactly alike, named by their captions under one heading (empty before the first).
+  struct TAlike {
+    std::wstring Heading;
+    std::vector<std::wstring> Captions;
+  };
+
+  /// Fails the test when, at either scale, a cell is blank or looks exactly like another, except that the cells of
+  /// each of `alike` must look exactly like one another. A name that matches no cell, or more than one, fails too.
+  void ExpectAllDistinct(const std::vector<TAlike>& alike = {}) const;
 
  private:
   static constexpr int kScales = 2;
 
   struct TCell {
     std::wstring Heading;
+    /// The heading of the row that the cell is in, or of an earlier one.
+    std::wstring Section;
     std::wstring Caption;
     std::unique_ptr<TDIB> Pictures[kScales];
   };
 
   std::unique_ptr<TDIB> BlankCell(int scale) const;
+  /// For each cell, the index of its group in `alike`, or -1.
+  std::vector<int> AlikeGroups(const std::vector<TAlike>& alike) const;
   /// The top-left corner of each picture at 100 %.
   std::vector<TPoint> LayOut() const;
   void Save(int scale) const;
@@ -61,6 +72,7 @@ class TGallerySheet {
   int FColumns;
   TPixel FBackground;
   std::wstring FNextHeading;
+  std::wstring FSection;
   std::vector<TCell> FCells;
 };
 
