@@ -49,6 +49,7 @@ TGallerySheet::TGallerySheet(std::string name, TSize cell, int columns, TPixel b
     : FName(std::move(name)), FCellSize(cell), FColumns(columns), FBackground(background) {}
 
 TGallerySheet::~TGallerySheet() {
+  EXPECT_TRUE(FChecked || FCells.empty()) << "the sheet " << FName << " is painted, and never checked";
   if (!GalleryFolder() || FCells.empty()) return;
   for (int scale = 1; scale <= kScales; ++scale) EXPECT_NO_THROW(Save(scale));
 }
@@ -94,7 +95,8 @@ std::vector<int> TGallerySheet::AlikeGroups(const std::vector<TAlike>& alike) co
   return groups;
 }
 
-void TGallerySheet::ExpectAllDistinct(const std::vector<TAlike>& alike) const {
+void TGallerySheet::ExpectAllDistinct(const std::vector<TAlike>& alike) {
+  FChecked = true;
   const std::vector<int> groups = AlikeGroups(alike);
   const auto nameOf = [](const TCell& cell) { return CellName(cell.Section, cell.Caption); };
   for (int scale = 1; scale <= kScales; ++scale) {

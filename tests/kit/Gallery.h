@@ -7,7 +7,7 @@
 //     }
 //
 // Suites that make sheets are named "...Gallery", which is how scripts/gallery finds them. They always paint and
-// assert; the sheets are saved only when EVO_GALLERY_DIR names a folder.
+// assert: a sheet that is never checked fails its test. The sheets are saved only when EVO_GALLERY_DIR names a folder.
 
 #pragma once
 
@@ -31,7 +31,7 @@ class TGallerySheet {
   TGallerySheet(std::string name, TSize cell, int columns = 8, TPixel background = kDefaultBackground);
   TGallerySheet(const TGallerySheet&) = delete;
   TGallerySheet& operator=(const TGallerySheet&) = delete;
-  /// Saves "name-100.png" and "name-200.png".
+  /// Saves "name-100.png" and "name-200.png". Fails the test when the sheet has cells but was never checked.
   ~TGallerySheet();
 
   /// The cells that follow start a new row, under this title.
@@ -47,7 +47,7 @@ class TGallerySheet {
 
   /// Fails the test when, at either scale, a cell is blank or looks exactly like another, except that the cells of
   /// each of `alike` must look exactly like one another. A name that matches no cell, or more than one, fails too.
-  void ExpectAllDistinct(const std::vector<TAlike>& alike = {}) const;
+  void ExpectAllDistinct(const std::vector<TAlike>& alike = {});
 
  private:
   static constexpr int kScales = 2;
@@ -74,6 +74,7 @@ class TGallerySheet {
   std::wstring FNextHeading;
   std::wstring FSection;
   std::vector<TCell> FCells;
+  bool FChecked = false;
 };
 
 /// Saves one picture, such as a whole window, as "name.png" beside the sheets.
