@@ -101,12 +101,14 @@ TEST_F(KnobGallery, Pointers) {
           [](TVectorWheel&) {});
   sheet.Heading(L"On the gear");
   ShowAll(sheet, kSize, &TVectorWheel::SetPointerStyle,
-          {L"None", L"Dot", L"GlowDot", L"ShortLine", L"LongLine", L"", L"", L"Hole", L"LongLineBrisa"},
+          {L"None", L"Dot", L"GlowDot", L"ShortLine", L"LongLine", L"LongestLine", L"BevelledLine", L"Hole",
+           L"LongLineBrisa"},
           [](TVectorWheel& knob) {
             WithGear(knob);
             knob.SetCapSize(0.6f);
           });
-  sheet.ExpectAllDistinct();
+  // The gear takes neither the longest nor the bevelled line.
+  sheet.ExpectAllDistinct({{L"On the gear", {L"None", L"LongestLine", L"BevelledLine"}}});
 }
 
 }  // namespace

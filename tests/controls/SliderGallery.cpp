@@ -1,5 +1,12 @@
 // Every style of the slider in both orientations, at rest and glowing.
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "controls/CommonQuickControls/VectorSlider.h"
 #include "tests/controls/WheelPictures.h"
 
@@ -8,8 +15,10 @@ namespace {
 
 class SliderGallery : public TWheelPictures<TVectorSlider> {
  protected:
-  /// Hands `show` a sheet, a slider's size and its set-up, for each orientation.
-  void InBothOrientations(const std::string& name, int length, auto show) {
+  /// Hands `show` a sheet, a slider's size and its set-up, for each orientation; `alike` names the cells of the
+  /// sheet of an orientation (vertical or not) that look alike.
+  void InBothOrientations(const std::string& name, int length, auto show,
+                          const std::function<std::vector<TGallerySheet::TAlike>(bool)>& alike = {}) {
     for (const bool vertical : {true, false}) {
       const TSize size = vertical ? TSize{40, length} : TSize{length, 40};
       TGallerySheet sheet(name + (vertical ? "-vertical" : "-horizontal"), CellFor(size), vertical ? 8 : 4,
@@ -18,7 +27,7 @@ class SliderGallery : public TWheelPictures<TVectorSlider> {
         slider.SetOrientation(vertical ? trVertical : trHorizontal);
         Dress(slider);
       });
-      sheet.ExpectAllDistinct();
+      sheet.ExpectAllDistinct(alike ? alike(vertical) : std::vector<TGallerySheet::TAlike>{});
     }
   }
 
@@ -74,32 +83,54 @@ TEST_F(SliderGallery, Handles) {
 }
 
 TEST_F(SliderGallery, Pointers) {
-  InBothOrientations("slider-pointers", 46, [&](TGallerySheet& sheet, TSize size, const TSetUp& dress) {
-    const auto on = [&](const wchar_t* heading, TVectorSliderHandleStyle handle,
-                        std::initializer_list<const wchar_t*> names) {
-      sheet.Heading(heading);
-      ShowAll(sheet, size, &TVectorSlider::SetPointerStyle, names, [&](TVectorSlider& slider) {
-        dress(slider);
-        slider.SetHandleStyle(handle);
+  const std::vector<std::wstring> kNames = {L"None",     L"CarvedLine", L"FullCarvedLine", L"CarvedLine2", L"Band",
+                                            L"FullBand", L"Opening",    L"Opening2",       L"SideDots",    L"Grid",
+                                            L"Holes",    L"ColorLine",  L"ColorDots"};
+  struct THandle {
+    const wchar_t* Name;
+    TVectorSliderHandleStyle Style;
+    /// The pointers that it draws; the others look as no pointer does.
+    std::vector<std::wstring> Drawn;
+  };
+  const std::vector<std::wstring> kAllButColorDots(kNames.begin() + 1, kNames.end() - 1);
+  const std::vector<std::wstring> kAllButNone(kNames.begin() + 1, kNames.end());
+  const THandle kUpright[] = {
+      {L"Classic", VSH_Classic, kAllButColorDots},
+      {L"Knob", VSH_SoftBumpKnob, kAllButNone},
+      {L"Mixer", VSH_Mixer, {L"CarvedLine", L"FullCarvedLine", L"CarvedLine2", L"SideDots", L"ColorLine"}},
+  };
+  const THandle kLying[] = {
+      {L"Classic", VSH_Classic, kAllButColorDots},
+      {L"Mixer", VSH_Mixer, {L"FullCarvedLine", L"ColorLine"}},
+      {L"PointUp", VSH_PointUp, {L"FullCarvedLine", L"ColorLine"}},
+      {L"Knob", VSH_SoftBumpKnob, {L"ColorLine"}},
+  };
+  const auto handlesOf = [&](bool vertical) { return vertical ? std::span<const THandle>(kUpright) : kLying; };
+  InBothOrientations(
+      "slider-pointers", 46,
+      [&](TGallerySheet& sheet, TSize size, const TSetUp& dress) {
+        for (const THandle& handle : handlesOf(size.Height > size.Width)) {
+          sheet.Heading(handle.Name);
+          for (size_t style = 0; style < kNames.size(); ++style) {
+            Show(sheet, kNames[style], size, [&](TVectorSlider& slider) {
+              dress(slider);
+              slider.SetHandleStyle(handle.Style);
+              slider.SetPointerStyle(TVectorSliderPointerStyle(style));
+            });
+          }
+        }
+      },
+      [&](bool vertical) {
+        std::vector<TGallerySheet::TAlike> alike;
+        for (const THandle& handle : handlesOf(vertical)) {
+          TGallerySheet::TAlike undrawn{handle.Name, {}};
+          std::ranges::copy_if(kNames, std::back_inserter(undrawn.Captions), [&](const std::wstring& name) {
+            return std::ranges::find(handle.Drawn, name) == handle.Drawn.end();
+          });
+          if (undrawn.Captions.size() > 1) alike.push_back(std::move(undrawn));
+        }
+        return alike;
       });
-    };
-    on(L"Classic", VSH_Classic,
-       {L"None", L"CarvedLine", L"FullCarvedLine", L"CarvedLine2", L"Band", L"FullBand", L"Opening", L"Opening2",
-        L"SideDots", L"Grid", L"Holes", L"ColorLine"});
-    if (size.Height > size.Width) {
-      on(L"Knob", VSH_SoftBumpKnob,
-         {L"None", L"CarvedLine", L"FullCarvedLine", L"CarvedLine2", L"Band", L"FullBand", L"Opening", L"Opening2",
-          L"SideDots", L"Grid", L"Holes", L"ColorLine", L"ColorDots"});
-      on(L"Mixer", VSH_Mixer,
-         {L"None", L"CarvedLine", L"FullCarvedLine", L"CarvedLine2", L"", L"", L"", L"", L"SideDots", L"", L"",
-          L"ColorLine"});
-    } else {
-      const auto upright = {L"None", L"", L"FullCarvedLine", L"", L"", L"", L"", L"", L"", L"", L"", L"ColorLine"};
-      on(L"Mixer", VSH_Mixer, upright);
-      on(L"PointUp", VSH_PointUp, upright);
-      on(L"Knob", VSH_SoftBumpKnob, {L"None", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L"ColorLine"});
-    }
-  });
 }
 
 }  // namespace

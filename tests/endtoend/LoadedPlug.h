@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
+#include "classlib/Exceptions.h"
 #include "classlib/FileNames.h"
 #include "host/hosting/PlugLibrary.h"
 #include "tests/kit/RecordingHost.h"
@@ -33,6 +35,25 @@ inline std::wstring ProductFolder() {
   std::wstring folder = chosen && *chosen ? chosen : ProgramFolder();
   std::replace(folder.begin(), folder.end(), L'/', L'\\');
   return AddBackslash(folder);
+}
+
+/// Whether the plug-in gives a picture of its whole editor, and one that shows more than a single colour.
+inline testing::AssertionResult PicturesItsEditor(TVantixPlug& plug) {
+  RECT editor{};
+  GetClientRect(plug.EditorWindow(), &editor);
+  TPngImage picture;
+  try {
+    picture = SnapshotOf(plug);
+  } catch (const Exception& error) {
+    return testing::AssertionFailure() << error.what();
+  }
+  if (picture.Width != editor.right || picture.Height != editor.bottom) {
+    return testing::AssertionFailure() << "a picture of " << picture.Width << " x " << picture.Height
+                                       << " of an editor of " << editor.right << " x " << editor.bottom;
+  }
+  if (std::ranges::adjacent_find(picture.Pixels, std::not_equal_to()) == picture.Pixels.end())
+    return testing::AssertionFailure() << "a picture of one colour";
+  return testing::AssertionSuccess();
 }
 
 /// Loads the DLL afresh and makes one instance.

@@ -162,7 +162,7 @@ TEST_F(RandomInput, LeavesTheEditorWholeAndItsParametersInRangeWhileNotesPlay) {
   for (const float value : {output.Velocity, output.Release, output.FinePitch, output.Pan, output.ModX, output.ModY}) {
     EXPECT_TRUE(std::isfinite(value));
   }
-  EXPECT_NO_THROW(SnapshotOf(*Plug));
+  EXPECT_TRUE(PicturesItsEditor(*Plug));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void ExpectToWork(const std::wstring& folder) {
   EXPECT_LE(limits.MinWidth, 450 * 8);
   ASSERT_NE(plug->EditorWindow(), nullptr);
   EXPECT_TRUE(IsWindowVisible(plug->EditorWindow()));
-  EXPECT_NO_THROW(SnapshotOf(*plug));
+  EXPECT_TRUE(PicturesItsEditor(*plug));
 
   const std::vector<uint8_t> state = SaveStateOf(*plug);
   EXPECT_EQ(state.size(), 173u);

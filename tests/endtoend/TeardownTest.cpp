@@ -166,7 +166,7 @@ TEST_F(Teardown, AfterTheHostHasDestroyedItsWindow) {
   }
   PumpMessages();
   second->HostRequest(hrShowEditor, 0, 0);
-  EXPECT_NO_THROW(SnapshotOf(*second));
+  EXPECT_TRUE(PicturesItsEditor(*second));
   ExpectTheHostToTakeInput(other);
 }
 

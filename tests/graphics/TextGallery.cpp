@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "classlib/Utf8.h"
 #include "graphics/QuickFontPresets.h"
 #include "support/RectTools.h"
 #include "tests/kit/Gallery.h"
@@ -19,9 +24,10 @@ constexpr std::wstring_view kSample = L"Velocity Release Mod X Humanize illegal 
 /// Lets a cell change the preset that it starts from.
 using TFontChange = std::function<void(TQuickFont&)>;
 
-void AddText(TGallerySheet& sheet, std::wstring caption, std::wstring_view text, const TFontChange& change,
-             TPixel color = kLight) {
-  sheet.Add(std::move(caption), [&](TDIB& dib, int scale) {
+/// Answers the picture at 100 %.
+const TDIB& AddText(TGallerySheet& sheet, std::wstring caption, std::wstring_view text, const TFontChange& change,
+                    TPixel color = kLight) {
+  return sheet.Add(std::move(caption), [&](TDIB& dib, int scale) {
     TQuickFont font;
     font.SetName(L"P_Normal");
     change(font);
@@ -44,10 +50,63 @@ void AddPlaced(TGallerySheet& sheet, std::wstring caption, std::wstring_view tex
   });
 }
 
+struct TInk {
+  const TQuickFont* Preset;
+  /// Round the pixels that differ from the sheet's background.
+  TRect Box;
+  /// How far those pixels differ from it, summed over their channels.
+  int64_t Amount;
+};
+
+TInk InkOf(const TQuickFont& preset, const TDIB& picture) {
+  TInk ink{&preset, {picture.Width(), picture.Height(), 0, 0}, 0};
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const TPixel pixel = picture.GetPixel(x, y);
+      if (pixel == TGallerySheet::kDefaultBackground) continue;
+      for (const int shift : {0, 8, 16})
+        ink.Amount += std::abs(int(pixel >> shift & 0xFF) - int(TGallerySheet::kDefaultBackground >> shift & 0xFF));
+      ink.Box = {std::min(ink.Box.Left, x), std::min(ink.Box.Top, y), std::max(ink.Box.Right, x + 1),
+                 std::max(ink.Box.Bottom, y + 1)};
+    }
+  }
+  if (ink.Box.IsEmpty()) ink.Box = {};
+  return ink;
+}
+
+/// Heavier or broader, and in neither lighter nor narrower.
+bool IsHeavier(const TQuickFont& font, const TQuickFont& than) {
+  return font.Weight() >= than.Weight() && font.Aspect() >= than.Aspect() &&
+         (font.Weight() > than.Weight() || font.Aspect() > than.Aspect());
+}
+
+/// Each preset leaves ink; of two drawn from one face, the taller preset leaves the taller ink, and at one height the
+/// heavier one more ink.
+void ExpectInkToFollowThePresets(const std::vector<TInk>& inks) {
+  for (const TInk& ink : inks) {
+    EXPECT_FALSE(ink.Box.IsEmpty()) << ToUtf8(ink.Preset->Name()) << " leaves no ink";
+    for (const TInk& other : inks) {
+      if (ink.Preset->FontFile() != other.Preset->FontFile()) continue;
+      const std::string pair = ToUtf8(ink.Preset->Name()) + " and " + ToUtf8(other.Preset->Name());
+      if (ink.Preset->Height() > other.Preset->Height()) {
+        EXPECT_GT(ink.Box.Height(), other.Box.Height()) << pair;
+      } else if (ink.Preset->Height() == other.Preset->Height() && IsHeavier(*ink.Preset, *other.Preset)) {
+        EXPECT_GT(ink.Amount, other.Amount) << pair;
+      }
+    }
+  }
+}
+
 TEST(TextGallery, Presets) {
   TGallerySheet sheet("text-presets", {480, 22}, 2);
-  for (const auto& preset : PresetFonts())
-    AddText(sheet, preset->Name(), kSample, [&](TQuickFont& font) { font.SetName(preset->Name()); });
+  std::vector<TInk> inks;
+  for (const auto& preset : PresetFonts()) {
+    inks.push_back(InkOf(
+        *preset, AddText(sheet, preset->Name(), kSample, [&](TQuickFont& font) { font.SetName(preset->Name()); })));
+  }
+  // The title bar's fonts are the bold ones under names of their own.
+  sheet.ExpectAllDistinct({{L"", {L"P_NormalBold", L"P_TitleBar"}}, {L"", {L"P_LargeBold", L"P_LargeTitleBar"}}});
+  ExpectInkToFollowThePresets(inks);
 }
 
 TEST(TextGallery, Alphabets) {
@@ -56,8 +115,13 @@ TEST(TextGallery, Alphabets) {
       L"!\"#$%&&'()*+,-./:;<=>?@[\\]^_{|}~ ÀÉÖßåçéñü Жыфα… -12.75 dB\n"
       L"Center Multiply Offset Tension Subtract Spread Add Fine Pitch";
   TGallerySheet sheet("text-alphabets", {470, 58}, 1);
-  for (const wchar_t* preset : {L"P_Tiny2", L"P_Small", L"P_Normal", L"P_NormalBold", L"P_Large"})
-    AddText(sheet, preset, kCharacters, [&](TQuickFont& font) { font.SetName(preset); });
+  std::vector<TInk> inks;
+  for (const wchar_t* preset : {L"P_Tiny2", L"P_Small", L"P_Normal", L"P_NormalBold", L"P_Large"}) {
+    inks.push_back(InkOf(*PresetFonts()[size_t(IndexOfPreset(preset))],
+                         AddText(sheet, preset, kCharacters, [&](TQuickFont& font) { font.SetName(preset); })));
+  }
+  sheet.ExpectAllDistinct();
+  ExpectInkToFollowThePresets(inks);
 }
 
 TEST(TextGallery, HintingsAtEverySmallSize) {

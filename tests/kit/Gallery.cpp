@@ -25,6 +25,11 @@ const wchar_t* GalleryFolder() { return _wgetenv(L"EVO_GALLERY_DIR"); }
 
 bool SamePixels(const TDIB& a, const TDIB& b) { return std::ranges::equal(a.Image().Data(), b.Image().Data()); }
 
+/// The caption alone on a sheet without headings.
+std::string CellName(const std::wstring& section, const std::wstring& caption) {
+  return section.empty() ? ToUtf8(caption) : ToUtf8(section) + ": " + ToUtf8(caption);
+}
+
 /// With GDI, so that a sheet stays legible when it is our own text that is broken.
 void Label(TDIB& sheet, const std::wstring& text, const TRect& place, int scale, bool isHeading) {
   const TGdiObject<HFONT> font(CreateFontW((isHeading ? -13 : -11) * scale, 0, 0, 0, isHeading ? FW_BOLD : FW_NORMAL,
@@ -44,11 +49,12 @@ TGallerySheet::TGallerySheet(std::string name, TSize cell, int columns, TPixel b
     : FName(std::move(name)), FCellSize(cell), FColumns(columns), FBackground(background) {}
 
 TGallerySheet::~TGallerySheet() {
+  EXPECT_TRUE(FChecked || FCells.empty()) << "the sheet " << FName << " is painted, and never checked";
   if (!GalleryFolder() || FCells.empty()) return;
   for (int scale = 1; scale <= kScales; ++scale) EXPECT_NO_THROW(Save(scale));
 }
 
-void TGallerySheet::Heading(std::wstring title) { FNextHeading = std::move(title); }
+void TGallerySheet::Heading(std::wstring title) { FSection = FNextHeading = std::move(title); }
 
 std::unique_ptr<TDIB> TGallerySheet::BlankCell(int scale) const {
   auto picture = std::make_unique<TDIB>(FCellSize.Width * scale, FCellSize.Height * scale, 32, skDIBSection);
@@ -58,7 +64,7 @@ std::unique_ptr<TDIB> TGallerySheet::BlankCell(int scale) const {
 
 const TDIB& TGallerySheet::Add(std::wstring caption, const TPainter& paint) {
   SCOPED_TRACE(ToUtf8(caption));
-  TCell cell{std::exchange(FNextHeading, {}), std::move(caption)};
+  TCell cell{std::exchange(FNextHeading, {}), FSection, std::move(caption)};
   for (int scale = 1; scale <= kScales; ++scale) {
     cell.Pictures[scale - 1] = BlankCell(scale);
     paint(*cell.Pictures[scale - 1], scale);
@@ -67,16 +73,45 @@ const TDIB& TGallerySheet::Add(std::wstring caption, const TPainter& paint) {
   return *FCells.emplace_back(std::move(cell)).Pictures[0];
 }
 
-void TGallerySheet::ExpectAllDistinct() const {
+std::vector<int> TGallerySheet::AlikeGroups(const std::vector<TAlike>& alike) const {
+  std::vector<int> groups(FCells.size(), -1);
+  for (size_t group = 0; group < alike.size(); ++group) {
+    const TAlike& names = alike[group];
+    EXPECT_GE(names.Captions.size(), 2u) << "a group of cells that look alike names one";
+    for (const std::wstring& caption : names.Captions) {
+      const std::string name = CellName(names.Heading, caption);
+      const auto named = [&](const TCell& cell) { return cell.Section == names.Heading && cell.Caption == caption; };
+      const auto cell = std::ranges::find_if(FCells, named);
+      if (cell == FCells.end()) {
+        ADD_FAILURE() << "no cell is named " << name;
+        continue;
+      }
+      EXPECT_EQ(std::count_if(cell, FCells.end(), named), 1) << name << " names more than one cell";
+      int& cellGroup = groups[size_t(cell - FCells.begin())];
+      EXPECT_EQ(cellGroup, -1) << name << " is in two groups";
+      cellGroup = int(group);
+    }
+  }
+  return groups;
+}
+
+void TGallerySheet::ExpectAllDistinct(const std::vector<TAlike>& alike) {
+  FChecked = true;
+  const std::vector<int> groups = AlikeGroups(alike);
+  const auto nameOf = [](const TCell& cell) { return CellName(cell.Section, cell.Caption); };
   for (int scale = 1; scale <= kScales; ++scale) {
     SCOPED_TRACE(FName + " at " + std::to_string(scale * 100) + " %");
     const auto blank = BlankCell(scale);
-    for (auto cell = FCells.begin(); cell != FCells.end(); ++cell) {
-      const TDIB& picture = *cell->Pictures[scale - 1];
-      EXPECT_FALSE(SamePixels(picture, *blank)) << ToUtf8(cell->Caption) << " is blank";
-      for (auto other = FCells.begin(); other != cell; ++other) {
-        EXPECT_FALSE(SamePixels(picture, *other->Pictures[scale - 1]))
-            << ToUtf8(cell->Caption) << " looks like " << ToUtf8(other->Caption);
+    for (size_t cell = 0; cell < FCells.size(); ++cell) {
+      const TDIB& picture = *FCells[cell].Pictures[scale - 1];
+      EXPECT_FALSE(SamePixels(picture, *blank)) << nameOf(FCells[cell]) << " is blank";
+      for (size_t other = 0; other < cell; ++other) {
+        const bool same = SamePixels(picture, *FCells[other].Pictures[scale - 1]);
+        if (groups[cell] >= 0 && groups[cell] == groups[other]) {
+          EXPECT_TRUE(same) << nameOf(FCells[cell]) << " does not look like " << nameOf(FCells[other]);
+        } else {
+          EXPECT_FALSE(same) << nameOf(FCells[cell]) << " looks like " << nameOf(FCells[other]);
+        }
       }
     }
   }

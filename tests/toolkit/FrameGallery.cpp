@@ -81,14 +81,15 @@ TEST(FrameGallery, PixelStyles) {
   TGallerySheet sheet("frames-pixel", kCell, 6);
   TColorShade shade;
   shade.Init(0x9A9186, kDefaultBevelDepth);
-  for (int style = FS_Classic3D2; style <= FS_ClassicFlatOld; ++style) {
-    sheet.Add(style == FS_Classic3D2 ? L"Classic3D, Classic3D2" : kFrameNames[style], [&](TDIB& dib, int scale) {
+  for (int style = FS_Classic3D; style <= FS_ClassicFlatOld; ++style) {
+    sheet.Add(kFrameNames[style], [&](TDIB& dib, int scale) {
       for (const bool down : {false, true})
         PaintOldFrame(TBtnFrameStyle(style), dib, Scaled(HalfCell(down), scale), shade, down);
       dib.MakeOpaque(dib.GetBounds());
     });
   }
-  sheet.ExpectAllDistinct();
+  // The two share one drawing.
+  sheet.ExpectAllDistinct({{L"", {L"Classic3D", L"Classic3D2"}}});
 }
 
 TEST(FrameGallery, VectorStyles) {
@@ -171,6 +172,11 @@ TEST(FrameGallery, Borders) {
       DrawBevelDIB(border, dib, Scaled({6, 8, 110, 36}, scale), shade);
     });
   }
+  // The frames leave the classic traits to the bevels, and draw any other set that has neither room nor a black fill
+  // as one line, or as two with a double trait.
+  sheet.ExpectAllDistinct({{L"", {L"None", L"Unknown"}},
+                           {L"", {L"Raised", L"Rounded", L"Single", L"FlatSingle"}},
+                           {L"", {L"Double", L"FlatDouble"}}});
 }
 
 TEST(FrameGallery, Arrows) {

@@ -91,6 +91,23 @@ TEST(ButtonGallery, Styles) {
                 }));
     }
   }
+  sheet.ExpectAllDistinct({
+      // The two share one drawing.
+      {L"Up", {L"Classic3D", L"Classic3D2"}},
+      {L"Down", {L"Classic3D", L"Classic3D2"}},
+      // The old flat style differs only while pressed.
+      {L"Up", {L"ClassicFlat", L"ClassicFlatOld"}},
+      // The outline styles that show only while pressed, and the fade-in, draw no frame while up.
+      {L"Up", {L"Transparent", L"VectorTransp.", L"OutlineTransp.", L"OutlineSwitch", L"OutlineFill", L"PlainFadeIn"}},
+      // These differ only in how they are pressed.
+      {L"Up", {L"SoberFlat", L"SoberLight", L"ColorBtn"}},
+      // Plain bodies of the button's colour, without shading, until they are pressed.
+      {L"Up", {L"SoberLightFill", L"SoberPlain", L"PanelTab"}},
+      // Fully pressed, each is an outline of the button's colour round a caption of that colour.
+      {L"Down", {L"OutlineColor", L"OutlineTransp.", L"OutlineSwitch"}},
+      // The fade-in has faded in to the tab's plain body.
+      {L"Down", {L"PlainFadeIn", L"PanelTab"}},
+  });
 }
 
 TEST(ButtonGallery, CaptionsAndGlyphs) {

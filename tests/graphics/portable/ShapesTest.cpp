@@ -7,6 +7,7 @@
 #include <random>
 
 #include "graphics/CurveSpan.h"
+#include "support/RectTools.h"
 #include "tests/graphics/TestSurfaces.h"
 
 namespace evo {
@@ -213,7 +214,9 @@ TEST(Shapes, WildArgumentsStayInsideTheClip) {
   const float values[] = {NAN, INFINITY, -INFINITY, 3e38f, -1e20f, 4e5f, -4e5f, 1e-30f, 0, -1, 0.4f, 1, 7.5f, 12, 30};
   std::minstd_rand random;
   const auto any = [&] { return values[random() % std::size(values)]; };
+  constexpr TRect kClip{3, 2, 12, 13};
   TTestSurface surface({16, 16});
+  const TClipScope clip(surface, kClip);
   for (int round = 0; round < 5000; ++round) {
     const float a = any(), b = any(), c = any(), d = any(), e = any(), f = any();
     surface.SetPenMode(TPenMode(round % 5));
@@ -227,6 +230,12 @@ TEST(Shapes, WildArgumentsStayInsideTheClip) {
     surface.GlowEllipseAA(a, b, c, d, kWhite, e, f);
     surface.FadeRingAA(a, b, c, d, kWhite, e, round % 2);
     surface.PatternRingAA(a, b, c, d, kWhite, e, {round % 7 - 2, TRingFlags::FromBits(round % 64), f, a, b, c});
+  }
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      if (PointInRect(kClip, {x, y})) continue;
+      ASSERT_EQ(surface.GetPixel(x, y), 0u) << "at " << x << ", " << y;
+    }
   }
 }
 
