@@ -80,7 +80,8 @@ class TMenuSession {
   void End();
 
   void InstallHooks();
-  void SetHighlight(TQuickPopupMenuWindow& window, int row, TScrollIntoView scroll);
+  /// `announce` fires `OnSelectItem` when the highlight moves.
+  void SetHighlight(TQuickPopupMenuWindow& window, int row, TScrollIntoView scroll, bool announce = true);
   void UpdateHint(TQuickPopupMenuWindow& window);
   void ClickAndClose(TQuickPopupMenuWindow& window, int row, TMenuItem& item);
   void HoverTimerTick(TObject* sender);
