@@ -338,14 +338,14 @@ void TMenuSession::Hover(TQuickPopupMenuWindow& window, int row) {
   const bool replacesOpening = FHoverWindow && HasSubmenu(FHoverWindow->ItemOfRow(FHoverRow));
   const bool leavesSubmenu = !FHoverWindow && window.SubmenuRow() != kNoRow && window.SubmenuRow() != row;
 
-  // Otherwise a closing that is under way keeps its time, however many rows the pointer crosses.
+  // Otherwise a closing that is under way keeps its time, however many childless rows the pointer crosses.
   if (opens || replacesOpening || leavesSubmenu) {
     FHoverTimer->SetEnabled(false);
-    FHoverTimer->SetInterval(HasSubmenu(item) ? kOpenDelayMs : kCloseDelayMs);
-    FHoverTimer->SetEnabled(true);
   } else if (!FHoverWindow) {
     return;
   }
+  FHoverTimer->SetInterval(HasSubmenu(item) ? kOpenDelayMs : kCloseDelayMs);
+  FHoverTimer->SetEnabled(true);
   FHoverWindow = &window;
   FHoverRow = row;
 }
