@@ -219,6 +219,28 @@ TEST_F(ScrollerTest, AGlideNotifiesFrameByFrame) {
   EXPECT_EQ(FClock.CallbackCount(), 0);
 }
 
+TEST_F(ScrollerTest, AGlideNotifiesOnlyWhenWhatItShowsMoves) {
+  FBar->SetSmoothingTime(350);
+  FBar->ScrollTo(100, true, {smGlide});
+  FClock.Step();
+  EXPECT_EQ(FChanges, 1);
+  FClock.Leap(0);
+  EXPECT_EQ(FChanges, 1) << "a tick that came before its frame";
+}
+
+TEST_F(ScrollerTest, ASpringBackGoesOnWhenTheRangeIsSetAgain) {
+  MakeElastic();
+  FBar->SetSmoothingTime(350);
+  FBar->ScrollTo(278, true);
+  FBar->EndGesture();
+  const double shown = FBar->GetDisplayPosition();
+  EXPECT_NEAR(shown, 178 + 35, 1);
+  FBar->SetValueRange(0, 178);
+  EXPECT_EQ(FBar->GetDisplayPosition(), shown);
+  FClock.StepUntilIdle();
+  EXPECT_EQ(FBar->DisplayPosition(), 178);
+}
+
 TEST_F(ScrollerTest, TheSelectionsLengthGlidesOnlyWithANegativeTime) {
   AllowSelecting(0, 10);
   FBar->SetSmoothingTime(200);
