@@ -169,6 +169,22 @@ TEST_F(ScrollerTest, TheKnobsLengthFollowsTheOptions) {
   }
 }
 
+// Only the default track snaps the knob's length, and the other tracks take lighter parts.
+TEST_F(ScrollerTest, AStyleRestylesThePartsAndRefitsTheKnob) {
+  AddOptions({nbSnapKnobWidth});
+  FBar->SetMax(3);
+  const struct {
+    TQuickScrollerStyle Style;
+    int Length;
+    bool Lighter;
+  } cases[] = {{ssSimpleOpaque, 50, true}, {ssDefault, 48, false}, {ssSober, 50, true}};
+  for (const auto& [style, length, lighter] : cases) {
+    FBar->SetStyle(style);
+    EXPECT_EQ(Part(spKnob).Width(), length) << style;
+    EXPECT_EQ(Part(spKnob).Color() != FBar->Color(), lighter) << style;
+  }
+}
+
 TEST_F(ScrollerTest, ArrowsTakeBothEndsWhereTheyFit) {
   ShowArrows();
   FBar->SetOrientation(trVertical);
