@@ -231,12 +231,14 @@ void TNewMenu::PaintTab(TDIB& dib, const TRect& rect) const {
   FillFading(dib, right, {right.Right, 0}, {right.Left, 0}, frameColor, 255, 1);
 }
 
-/// The menu's frame colour rises from the bottom, between two lines that reach further up.
+/// The menu's frame colour rises from the bottom, in a wide glow and a closer, stronger one, between two lines that
+/// reach as far as the closer one.
 void TNewMenu::PaintGlow(TDIB& dib, const TRect& rect) const {
   const TColor frameColor = DefaultMenuProp().FrameColor;
   const TPoint bottom{0, rect.Bottom};
   const TPoint top{0, rect.Top};
   FillFading(dib, rect, bottom, top, frameColor, kGlowAlpha, -0.25f);
+  FillFading(dib, rect, bottom, top, frameColor, 255, 1.75f);
   for (const int x : {rect.Left, rect.Right - 1}) {
     FillFading(dib, Bounds(x, rect.Top, 1, rect.Height()), bottom, top, frameColor, 255, 1.75f);
   }

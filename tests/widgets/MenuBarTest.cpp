@@ -1,4 +1,7 @@
+#include "graphics/DIBmp.h"
+#include "support/ColorTools.h"
 #include "tests/widgets/MenuTest.h"
+#include "toolkit/Painting.h"
 #include "widgets/NewMenu.h"
 
 namespace evo {
@@ -64,6 +67,30 @@ TEST_F(MenuBar, TheMouseOpensSwitchesAndPicks) {
   EXPECT_EQ(FClicks, TCaptions{L"In Edit"});
   EXPECT_EQ(FBar->HotEntry(), TNewMenu::kNoEntry);
   EXPECT_EQ(ActiveMenuBar(), nullptr);
+}
+
+// Under its caption, the open entry of a transparent bar is of the open menu's frame colour.
+TEST_F(MenuBar, ATransparentBarsOpenEntryDeepensIntoTheMenusFrame) {
+  AddEntry(L"File");
+  AddEntry(L"Edit");
+  FBar->SetMirrorMenu(FMenu);
+  FBar->SetStyle(CS_Transparent);
+  TDIB picture(FBar->Width(), FBar->Height(), 32, skDIBSection);
+  picture.FillRect(picture.GetBounds(), ColorToPixel(clWhite));
+  const auto paint = [&] {
+    const TPaintScope scope(*FBar->QuickCanvas(), picture);
+    FBar->Paint();
+  };
+  FScript.Then(paint).Then(CloseActiveQuickMenu);
+  FBar->Perform(QM_OPENMENUITEM, 1);
+  Finish();
+
+  const TNewMenuItem& entry = FBar->Entries().at(1);
+  const TPixel frame = ColorToPixel(DefaultMenuProp().FrameColor);
+  for (const int x : {entry.Left + 4, (entry.Left + entry.Right) / 2, entry.Right - 5}) {
+    const TPixel shown = picture.GetPixel(x, FBar->Height() - 3);
+    for (const int shift : {0, 8, 16}) EXPECT_NEAR(shown >> shift & 0xFF, frame >> shift & 0xFF, 2) << x;
+  }
 }
 
 TEST_F(MenuBar, TheArrowKeysGoRoundAndSkipLines) {

@@ -144,6 +144,35 @@ TEST_F(MenuMouse, AContextMenuIsOpenedHoveredThroughAndPickedFrom) {
   EXPECT_EQ(FClicks, TCaptions{L"Leaf"});
 }
 
+// Whatever the timer was counting for before, a row with children is waited on for the opening's time.
+TEST_F(MenuMouse, ThePauseOnARowIsTimedByWhetherItHasChildren) {
+  TMenuItem* const open = Add(L"Open");
+  Add(L"Inner", open);
+  TMenuItem* const plain = Add(L"Plain");
+  TMenuItem* const disabled = Add(L"Disabled");
+  Add(L"Unreachable", disabled);
+  disabled->SetEnabled(false);
+
+  FScript.Then([&] {
+    const TScopeExit close([] { CloseActiveQuickMenu(); });
+    TMenuSession& session = *TMenuSession::Active();
+    TQuickPopupMenuWindow& root = *Top();
+    const TQuickTimer& timer = session.HoverTimer();
+    session.Choose(root, open->MenuIndex());
+    ASSERT_EQ(OpenWindows(), 2);
+    const struct {
+      TMenuItem* Item;
+      int IntervalMs;
+    } pauses[] = {{plain, 450}, {disabled, 300}, {plain, 450}, {open, 300}};
+    for (const auto& [item, interval] : pauses) {
+      session.Hover(root, item->MenuIndex());
+      EXPECT_TRUE(timer.Enabled()) << item->Caption();
+      EXPECT_EQ(timer.Interval(), interval) << item->Caption();
+    }
+  });
+  Run();
+}
+
 TEST_F(MenuMouse, TheReleaseOfTheOpeningPressChoosesOnlyAfterADrag) {
   Add(L"One");
   Add(L"Two");

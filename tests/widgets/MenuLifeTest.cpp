@@ -52,6 +52,30 @@ TEST_F(MenuLife, EventsComeInOrderAndASubmenuMayBeFilledAsItOpens) {
   EXPECT_EQ(FClicks, TCaptions{L"Fresh"});
 }
 
+// The menu's own highlights, the default row as a window opens and the trail put right behind the pointer, are
+// not the user's choice.
+TEST_F(MenuLife, OnlyTheUsersHighlightsAreAnnounced) {
+  TMenuItem* const submenu = Add(L"Sub");
+  submenu->SetDefault(true);
+  Add(L"Inner", submenu);
+  TMenuItem* const plain = Add(L"Plain");
+  TCaptions selected;
+  const auto select = [&](TObject*, TMenuItem* item) { selected.push_back(item ? item->Caption() : L"none"); };
+  FMenu->OnSelectItem = select;
+
+  FScript.Then([&] {
+    const TScopeExit close([] { CloseActiveQuickMenu(); });
+    ASSERT_EQ(OpenWindows(), 2) << "the default row's submenu opens at once";
+    TMenuSession& session = *TMenuSession::Active();
+    TQuickPopupMenuWindow& root = *session.WindowAt(At(plain));
+    session.Highlight(root, plain->MenuIndex(), siStay);
+    session.SetMouseWindow(*Top());
+    EXPECT_EQ(root.HighlightedItem(), submenu);
+  });
+  Run();
+  EXPECT_EQ(selected, (TCaptions{L"Plain", L"none"}));
+}
+
 TEST_F(MenuLife, WithNothingToShowPopupReturnsAtOnce) {
   Add(L"Hidden")->SetVisible(false);
   FMenu->Popup(0, 0);

@@ -169,6 +169,22 @@ TEST_F(ScrollerTest, TheKnobsLengthFollowsTheOptions) {
   }
 }
 
+// Only the default track snaps the knob's length, and the other tracks take lighter parts.
+TEST_F(ScrollerTest, AStyleRestylesThePartsAndRefitsTheKnob) {
+  AddOptions({nbSnapKnobWidth});
+  FBar->SetMax(3);
+  const struct {
+    TQuickScrollerStyle Style;
+    int Length;
+    bool Lighter;
+  } cases[] = {{ssSimpleOpaque, 50, true}, {ssDefault, 48, false}, {ssSober, 50, true}};
+  for (const auto& [style, length, lighter] : cases) {
+    FBar->SetStyle(style);
+    EXPECT_EQ(Part(spKnob).Width(), length) << style;
+    EXPECT_EQ(Part(spKnob).Color() != FBar->Color(), lighter) << style;
+  }
+}
+
 TEST_F(ScrollerTest, ArrowsTakeBothEndsWhereTheyFit) {
   ShowArrows();
   FBar->SetOrientation(trVertical);
@@ -217,6 +233,28 @@ TEST_F(ScrollerTest, AGlideNotifiesFrameByFrame) {
   FBar->ScrollTo(20, true);
   EXPECT_EQ(FBar->GetDisplayPosition(), 20);
   EXPECT_EQ(FClock.CallbackCount(), 0);
+}
+
+TEST_F(ScrollerTest, AGlideNotifiesOnlyWhenWhatItShowsMoves) {
+  FBar->SetSmoothingTime(350);
+  FBar->ScrollTo(100, true, {smGlide});
+  FClock.Step();
+  EXPECT_EQ(FChanges, 1);
+  FClock.Leap(0);
+  EXPECT_EQ(FChanges, 1) << "a tick that came before its frame";
+}
+
+TEST_F(ScrollerTest, ASpringBackGoesOnWhenTheRangeIsSetAgain) {
+  MakeElastic();
+  FBar->SetSmoothingTime(350);
+  FBar->ScrollTo(278, true);
+  FBar->EndGesture();
+  const double shown = FBar->GetDisplayPosition();
+  EXPECT_NEAR(shown, 178 + 35, 1);
+  FBar->SetValueRange(0, 178);
+  EXPECT_EQ(FBar->GetDisplayPosition(), shown);
+  FClock.StepUntilIdle();
+  EXPECT_EQ(FBar->DisplayPosition(), 178);
 }
 
 TEST_F(ScrollerTest, TheSelectionsLengthGlidesOnlyWithANegativeTime) {

@@ -6,6 +6,7 @@
 #include "tests/kit/ScreenPixels.h"
 #include "tests/toolkit/Swatches.h"
 #include "tests/toolkit/forms/Forms.h"
+#include "toolkit/Composition.h"
 #include "toolkit/Forms/GlassForm.h"
 #include "toolkit/Forms/VectorForm.h"
 #include "toolkit/QuickCursors.h"
@@ -183,6 +184,24 @@ TEST_F(VectorPanelTest, PagesTurnAndWrap) {
     TurnWheel(-1);
     EXPECT_EQ(Pos().Y, expected);
   }
+}
+
+TEST_F(VectorPanelTest, APageIsWhatABorderedScrollerShowsOfIt) {
+  const auto border = [](TObject*, TQuickScrollBoxScroller* scroller) {
+    SetCompositionHost(scroller, true);
+    scroller->SetBorderStyle(bsBlack);
+  };
+  FPanel->OnAdjustScroller = border;
+  AddOptions({sbPages});
+  FPanel->SetVMax(360);
+  FPanel->SetVMax(480);
+  FPanel->OnAdjustScroller = nullptr;
+  TQuickScrollBoxScroller* const scroller = FPanel->VScroller();
+  ASSERT_NE(scroller, nullptr);
+  const int shown = scroller->GetContentRect().Height();
+  EXPECT_LT(shown, scroller->Height());
+  EXPECT_EQ(scroller->PageSize(), shown);
+  EXPECT_EQ(scroller->LineSize(), shown);
 }
 
 TEST_F(VectorPanelTest, ItCollapsesByItsArrowAndExpandsByItsCaption) {

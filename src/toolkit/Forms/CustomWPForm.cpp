@@ -256,7 +256,9 @@ void DeactivateSiblingForms(TWinControl* parent, const TCustomWPForm* except) {
 
 void TCustomWPForm::MouseWheelHandler(TWheelMessage& wheel) {
   if (wheel.Handled) return;
-  if (GetCapture() && !FOptions.Has(wpWheelOnCapture)) {
+  // The form's own capture, held while one of its windowless controls is pressed, lets the wheel through.
+  const HWND capture = GetCapture();
+  if (capture && capture != WindowHandle() && !FOptions.Has(wpWheelOnCapture)) {
     wheel.Handled = true;
     return;
   }

@@ -120,7 +120,8 @@ TQuickPopupMenuWindow* TMenuSession::CreateMenuWindow(TMenuItem& item) {
 void TMenuSession::ShowMenuWindow(TQuickPopupMenuWindow& window) {
   const TWatch alive(&window);
   const int initialRow = window.Layout().InitialRow();
-  SetHighlight(window, initialRow, siScroll);
+  // The menu's own choice, not the user's.
+  SetHighlight(window, initialRow, siScroll, /*announce=*/false);
   if (!IsOpen(alive)) return;
 
   UpdateOpacities();
@@ -224,10 +225,10 @@ void TMenuSession::SetMouseWindow(TQuickPopupMenuWindow& window) {
   if (std::exchange(FMouseWindow, &window) == &window) return;
   if (FHoverWindow != &window) StopHover();
 
-  // On its way here the pointer may have crossed other rows; the trail of highlights is put right again.
+  // On its way here the pointer may have crossed other rows; the trail of highlights is put right again, quietly.
   const int depth = window.Depth();
   for (int below = 0; below < depth && below < std::ssize(FWindows); ++below) {
-    SetHighlight(*FWindows[below], FWindows[below]->SubmenuRow(), siStay);
+    SetHighlight(*FWindows[below], FWindows[below]->SubmenuRow(), siStay, /*announce=*/false);
   }
   UpdateOpacities();
 }
@@ -255,13 +256,13 @@ void TMenuSession::Highlight(TQuickPopupMenuWindow& window, int row, TScrollInto
   if (IsOpen(alive)) SetHighlight(window, row, scroll);
 }
 
-void TMenuSession::SetHighlight(TQuickPopupMenuWindow& window, int row, TScrollIntoView scroll) {
+void TMenuSession::SetHighlight(TQuickPopupMenuWindow& window, int row, TScrollIntoView scroll, bool announce) {
   const TWatch alive(&window);
   if (row != window.HighlightedRow()) {
     SetLastClickPoint(kNoValue, 0);
     window.SetHighlightedRow(row, scroll);
     window.Update();
-    if (EventSource()) FMenu->OnSelectItem(FMenu, window.HighlightedItem());
+    if (announce && EventSource()) FMenu->OnSelectItem(FMenu, window.HighlightedItem());
   }
   if (IsOpen(alive)) UpdateHint(window);
 }
@@ -337,14 +338,14 @@ void TMenuSession::Hover(TQuickPopupMenuWindow& window, int row) {
   const bool replacesOpening = FHoverWindow && HasSubmenu(FHoverWindow->ItemOfRow(FHoverRow));
   const bool leavesSubmenu = !FHoverWindow && window.SubmenuRow() != kNoRow && window.SubmenuRow() != row;
 
-  // Otherwise a closing that is under way keeps its time, however many rows the pointer crosses.
+  // Otherwise a closing that is under way keeps its time, however many childless rows the pointer crosses.
   if (opens || replacesOpening || leavesSubmenu) {
     FHoverTimer->SetEnabled(false);
-    FHoverTimer->SetInterval(HasSubmenu(item) ? kOpenDelayMs : kCloseDelayMs);
-    FHoverTimer->SetEnabled(true);
   } else if (!FHoverWindow) {
     return;
   }
+  FHoverTimer->SetInterval(HasSubmenu(item) ? kOpenDelayMs : kCloseDelayMs);
+  FHoverTimer->SetEnabled(true);
   FHoverWindow = &window;
   FHoverRow = row;
 }

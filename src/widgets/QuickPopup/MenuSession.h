@@ -60,6 +60,8 @@ class TMenuSession {
   /// The pointer has come to the row: if it stays, the row's submenu opens or another row's closes.
   void Hover(TQuickPopupMenuWindow& window, int row);
   void StopHover();
+  /// Runs while the pointer pauses on a row.
+  const TQuickTimer& HoverTimer() const { return *FHoverTimer; }
 
   /// Where the pointer was when a window opened under a button that was down. That button's release chooses nothing.
   std::optional<TPoint> PendingPress;
@@ -80,7 +82,8 @@ class TMenuSession {
   void End();
 
   void InstallHooks();
-  void SetHighlight(TQuickPopupMenuWindow& window, int row, TScrollIntoView scroll);
+  /// `announce` fires `OnSelectItem` when the highlight moves.
+  void SetHighlight(TQuickPopupMenuWindow& window, int row, TScrollIntoView scroll, bool announce = true);
   void UpdateHint(TQuickPopupMenuWindow& window);
   void ClickAndClose(TQuickPopupMenuWindow& window, int row, TMenuItem& item);
   void HoverTimerTick(TObject* sender);

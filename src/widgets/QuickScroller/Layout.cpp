@@ -123,7 +123,8 @@ void TQuickScroller::SetText(std::wstring_view text) { FKnob->SetCaption(text); 
 void TQuickScroller::SetStyle(TQuickScrollerStyle style) {
   FStyle = style;
   SetTransparent(!IsOpaqueStyle(style));
-  Invalidate();
+  // The parts' colours and borders follow the style, and so may the knob's length.
+  SetBtnStyle(FBtnStyle);
 }
 
 void TQuickScroller::SetBtnStyle(TBtnFrameStyle style) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "classlib/SystemServices.h"
 #include "toolkit/AnimClock.h"
@@ -44,6 +45,8 @@ bool TQuickScroller::StartGlide(double fromPosition, double fromLength) {
 }
 
 void TQuickScroller::GlideTick() {
+  const auto shown = [this] { return std::pair(GetDisplayPosition(), GetDisplaySelLength()); };
+  const auto before = shown();
   const auto arrives = [this](TGlidingValue& value, double target) {
     for (int frame = GetElapsedAnimFrames(); frame > 0; --frame)
       value.Value = Smooth(FGlide->Params, value.State, target);
@@ -52,7 +55,7 @@ void TQuickScroller::GlideTick() {
   const bool positionArrived = arrives(FGlide->Position, FPosition);
   const bool lengthArrived = arrives(FGlide->Length, FSelLength);
   if (positionArrived && lengthArrived) StopSmoothing(false);
-  OnChange(this);
+  if (shown() != before) OnChange(this);
 }
 
 void TQuickScroller::StopSmoothing(bool notify) {

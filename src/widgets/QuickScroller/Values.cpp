@@ -43,9 +43,10 @@ void TQuickScroller::SetValueRangeEx(double min, double max, double selMin) {
   // The position is brought into the range proper: the elastic room is for gestures.
   FElasticRoom = 0;
   ReapplySelection();
-  if (FGlide && FGlide->Position.Value != Limit(FGlide->Position.Value, FMin, FMax))
-    FGlide->Position.Reset(Limit(FGlide->Position.Value, FMin, FMax));
   FElasticRoom = WantedElasticRoom(FMin, FMax);
+  // A glide that springs back through the room goes on from where it shows.
+  if (FGlide && FGlide->Position.Value != Limit(FGlide->Position.Value, Min(), Max()))
+    FGlide->Position.Reset(Limit(FGlide->Position.Value, Min(), Max()));
   LayoutParts();
   SetEnabled(FMax > FMin);
 }

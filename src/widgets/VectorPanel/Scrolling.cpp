@@ -198,11 +198,14 @@ void TCustomVectorPanel::PlaceScroller(TQuickScrollBoxScroller& scroller, const 
   const bool vertical = scroller.Orientation() == trVertical;
   const int length = vertical ? plan.Bounds.Height() : plan.Bounds.Width();
   const int thickness = vertical ? plan.Bounds.Width() : plan.Bounds.Height();
-  scroller.SetLineSize(paged ? length : kLineSize);
-  scroller.SetPageSize(paged ? length : kPageSize);
   scroller.SetOptions(options);
   scroller.SetMax(plan.Range);
   scroller.SetBoundsRect(plan.Bounds);
+  // A page is as long as what the bar shows of its cells: its border is no part of it.
+  const TRect content = scroller.GetContentRect();
+  const int pageLength = vertical ? content.Height() : content.Width();
+  scroller.SetLineSize(paged ? pageLength : kLineSize);
+  scroller.SetPageSize(paged ? pageLength : kPageSize);
   scroller.SetArrowsWidth(std::min(length / 2, std::max(thickness, kMinThickness)));
   scroller.SetVisible(plan.Visible);
   scroller.SetInertiaTime(FScrollOptions.Has(sbInertia) ? kBuiltInInertiaMs : 0);

@@ -251,6 +251,18 @@ TEST_F(FramedForm, ACaptureSwallowsTheWheelUnlessTheFormAsksForIt) {
   EXPECT_EQ(turns, 2);
 }
 
+TEST_F(FramedForm, ItsOwnCaptureLetsTheWheelThrough) {
+  int turns = 0;
+  auto count = [&](TObject*, TShiftState, int, TPoint, bool& handled) { handled = ++turns; };
+  auto* swatch = Place<TSwatch>(FForm.get(), {0, 0, 50, 50});
+  swatch->OnMouseWheel = count;
+  FForm->Show();
+  SetCapture(FForm->Handle());
+  FForm->Perform(WM_MOUSEWHEEL, WHEEL_DELTA << 16, PointToLParam(CenterOf(*swatch)));
+  ReleaseCapture();
+  EXPECT_EQ(turns, 1);
+}
+
 TEST_F(FramedForm, TheStripsThatResizeItAttractATouch) {
   static std::vector<TRect> offered;
   const TScopedValue apis(TouchApis, TouchApis);
