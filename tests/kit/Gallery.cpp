@@ -49,7 +49,7 @@ TGallerySheet::TGallerySheet(std::string name, TSize cell, int columns, TPixel b
     : FName(std::move(name)), FCellSize(cell), FColumns(columns), FBackground(background) {}
 
 TGallerySheet::~TGallerySheet() {
-  EXPECT_TRUE(FChecked || FCells.empty()) << "the sheet " << FName << " is painted, and never checked";
+  EXPECT_TRUE(FChecked || FCells.empty()) << "the sheet " << FName << " has cells that are never checked";
   if (!GalleryFolder() || FCells.empty()) return;
   for (int scale = 1; scale <= kScales; ++scale) EXPECT_NO_THROW(Save(scale));
 }
@@ -64,6 +64,7 @@ std::unique_ptr<TDIB> TGallerySheet::BlankCell(int scale) const {
 
 const TDIB& TGallerySheet::Add(std::wstring caption, const TPainter& paint) {
   SCOPED_TRACE(ToUtf8(caption));
+  FChecked = false;
   TCell cell{std::exchange(FNextHeading, {}), FSection, std::move(caption)};
   for (int scale = 1; scale <= kScales; ++scale) {
     cell.Pictures[scale - 1] = BlankCell(scale);
@@ -97,6 +98,7 @@ std::vector<int> TGallerySheet::AlikeGroups(const std::vector<TAlike>& alike) co
 
 void TGallerySheet::ExpectAllDistinct(const std::vector<TAlike>& alike) {
   FChecked = true;
+  EXPECT_FALSE(FCells.empty()) << "the sheet " << FName << " has no cells";
   const std::vector<int> groups = AlikeGroups(alike);
   const auto nameOf = [](const TCell& cell) { return CellName(cell.Section, cell.Caption); };
   for (int scale = 1; scale <= kScales; ++scale) {

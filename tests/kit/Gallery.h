@@ -31,7 +31,7 @@ class TGallerySheet {
   TGallerySheet(std::string name, TSize cell, int columns = 8, TPixel background = kDefaultBackground);
   TGallerySheet(const TGallerySheet&) = delete;
   TGallerySheet& operator=(const TGallerySheet&) = delete;
-  /// Saves "name-100.png" and "name-200.png". Fails the test when the sheet has cells but was never checked.
+  /// Saves "name-100.png" and "name-200.png". Fails the test when a cell was added after the last check.
   ~TGallerySheet();
 
   /// The cells that follow start a new row, under this title.
@@ -46,7 +46,8 @@ class TGallerySheet {
   };
 
   /// Fails the test when, at either scale, a cell is blank or looks exactly like another, except that the cells of
-  /// each of `alike` must look exactly like one another. A name that matches no cell, or more than one, fails too.
+  /// each of `alike` must look exactly like one another. A name that matches no cell, or more than one, fails too, and
+  /// so does a sheet without cells.
   void ExpectAllDistinct(const std::vector<TAlike>& alike = {});
 
  private:

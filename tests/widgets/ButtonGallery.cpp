@@ -91,6 +91,15 @@ TEST(ButtonGallery, Styles) {
                 }));
     }
   }
+  // A border is darker than both the panel and the frame by at least a drop of each. Of a button lighter than its panel
+  // the panel's drop decides, so the tab's smaller drop from the frame at rest shows only on a darker one.
+  sheet.Heading(L"Darker than the panel");
+  for (const TBtnFrameStyle style : {FS_SoberLightFill, FS_SoberPlain, FS_PanelTab}) {
+    sheet.Add(kStyleNames[style], Show([=](TQuickBtn& button) {
+                Frame(button, style);
+                button.SetColor(0x2A2622);
+              }));
+  }
   sheet.ExpectAllDistinct({
       // The two share one drawing.
       {L"Up", {L"Classic3D", L"Classic3D2"}},
@@ -107,6 +116,7 @@ TEST(ButtonGallery, Styles) {
       {L"Down", {L"OutlineColor", L"OutlineTransp.", L"OutlineSwitch"}},
       // The fade-in has faded in to the tab's plain body.
       {L"Down", {L"PlainFadeIn", L"PanelTab"}},
+      {L"Darker than the panel", {L"SoberLightFill", L"SoberPlain"}},
   });
 }
 

@@ -40,6 +40,7 @@ TEST_F(NoteRoad, EveryRoadEndsTheNoteOnTheDisplay) {
   Host.ReleaseNote(Host.StartNote({}));
   EXPECT_EQ(TakeMessages(), (TMessages{PM_NOTESTARTED, PM_NOTEENDED}));
 
+  ASSERT_EQ(Plug.Display.Records.size(), 4u);
   int32_t serial = Plug.Display.Records.begin()->first;
   for (const auto& [key, record] : Plug.Display.Records) {
     EXPECT_EQ(record->Serial, serial++);
