@@ -231,8 +231,8 @@ void TNewMenu::PaintTab(TDIB& dib, const TRect& rect) const {
   FillFading(dib, right, {right.Right, 0}, {right.Left, 0}, frameColor, 255, 1);
 }
 
-/// The menu's frame colour rises from the bottom, in a wide glow and a closer, stronger one, between two lines that
-/// reach as far as the closer one.
+/// The menu's frame colour rises from the bottom: a soft glow, and the full colour, which holds over most of the entry
+/// and fades out near its top, as do the two lines at its sides.
 void TNewMenu::PaintGlow(TDIB& dib, const TRect& rect) const {
   const TColor frameColor = DefaultMenuProp().FrameColor;
   const TPoint bottom{0, rect.Bottom};

@@ -256,14 +256,16 @@ void DeactivateSiblingForms(TWinControl* parent, const TCustomWPForm* except) {
 
 void TCustomWPForm::MouseWheelHandler(TWheelMessage& wheel) {
   if (wheel.Handled) return;
-  // The form's own capture, held while one of its windowless controls is pressed, lets the wheel through.
   const HWND capture = GetCapture();
-  if (capture && capture != WindowHandle() && !FOptions.Has(wpWheelOnCapture)) {
+  const TWatch alive(this);
+  if (!capture || FOptions.Has(wpWheelOnCapture)) {
+    RouteMouseWheel(this, wheel, wrDirect);
+  } else if (capture != WindowHandle()) {
+    // Another window's press is under way. The form's own capture, held while one of its windowless controls is
+    // pressed, leaves the wheel to the class library's handler.
     wheel.Handled = true;
     return;
   }
-  const TWatch alive(this);
-  RouteMouseWheel(this, wheel, wrDirect);
   if (alive && !wheel.Handled) TQuickWindow::MouseWheelHandler(wheel);
 }
 

@@ -201,7 +201,8 @@ void TCustomVectorPanel::PlaceScroller(TQuickScrollBoxScroller& scroller, const 
   scroller.SetOptions(options);
   scroller.SetMax(plan.Range);
   scroller.SetBoundsRect(plan.Bounds);
-  // A page is as long as what the bar shows of its cells: its border is no part of it.
+  // A page is as long as the bar's content, its border left out, so it is known only once the bar is placed; the
+  // arrows' width, set next, lays the bar's cells out again for it.
   const TRect content = scroller.GetContentRect();
   const int pageLength = vertical ? content.Height() : content.Width();
   scroller.SetLineSize(paged ? pageLength : kLineSize);

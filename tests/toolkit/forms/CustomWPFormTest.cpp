@@ -251,16 +251,26 @@ TEST_F(FramedForm, ACaptureSwallowsTheWheelUnlessTheFormAsksForIt) {
   EXPECT_EQ(turns, 2);
 }
 
+// Under its own capture the class library's handler alone takes the wheel to the control under the pointer, so a
+// control that leaves a turn unhandled hears it once.
 TEST_F(FramedForm, ItsOwnCaptureLetsTheWheelThrough) {
   int turns = 0;
-  auto count = [&](TObject*, TShiftState, int, TPoint, bool& handled) { handled = ++turns; };
+  bool handles = true;
+  auto count = [&](TObject*, TShiftState, int, TPoint, bool& handled) {
+    ++turns;
+    handled = handles;
+  };
   auto* swatch = Place<TSwatch>(FForm.get(), {0, 0, 50, 50});
   swatch->OnMouseWheel = count;
   FForm->Show();
+  const auto turn = [&] { FForm->Perform(WM_MOUSEWHEEL, WHEEL_DELTA << 16, PointToLParam(CenterOf(*swatch))); };
   SetCapture(FForm->Handle());
-  FForm->Perform(WM_MOUSEWHEEL, WHEEL_DELTA << 16, PointToLParam(CenterOf(*swatch)));
-  ReleaseCapture();
+  turn();
   EXPECT_EQ(turns, 1);
+  handles = false;
+  turn();
+  ReleaseCapture();
+  EXPECT_EQ(turns, 2);
 }
 
 TEST_F(FramedForm, TheStripsThatResizeItAttractATouch) {
