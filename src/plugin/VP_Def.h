@@ -12,11 +12,12 @@ namespace evo {
 
 using TWindowHandle = HWND__*;
 
-/// What the host asks of an instance through TVantixPlug::HostRequest, on the user-interface thread.
+/// What the host asks of an instance through TVantixPlug::HostRequest, on the user-interface thread. Each answers 0
+/// unless said otherwise.
 enum THostRequest : int32_t {
   hrShowEditor = 0,     ///< Value: the window to show the editor in, or 0 to hide it.
   hrSizeLimits = 5,     ///< Index: a TSizeLimits to fill. Value: a TSizeStep to fill.
-  hrNavigateMenu = 23,  ///< Index: a navigation code. Value: its amount.
+  hrNavigateMenu = 23,  ///< Index: a navigation code. Value: its amount. Answers 1 when an open menu took it.
   hrProbe = 32,         ///< Always answered with 1.
   hrSnapshot = 35,      ///< Value: a TSnapshot to paint the editor into.
 };
@@ -33,8 +34,8 @@ enum THostOpcode : int32_t {
   hoGetMainWindow = 46,   ///< Answers the window that stands for the application's main form.
   hoIdle = 59,            ///< Sent through the first live instance.
   hoGetPathManager = 71,  ///< Answers the host's path-manager object, which stays the host's.
-  hoSideInputs = 72,
-  hoSideOutputs = 73,
+  hoSideInputs = 72,      ///< Never sent: no instance has side inputs.
+  hoSideOutputs = 73,     ///< Never sent: no instance has side outputs.
 };
 
 /// The bits of TVantixPlug::ParamAccess's flag word.

@@ -13,6 +13,9 @@ struct TPlugHost;
 ///
 /// "UI thread" below is the host's user-interface thread, on which every window of the library lives. An operation that
 /// may come from elsewhere reaches the editor only through the instance's editor-message queue and the display's lock.
+/// The seven audio-side operations (StartVoice, ReleaseVoice, KillVoice, VoiceEvent, HostTick, OutputVoiceQuery and
+/// OutputVoiceEnded) share the instance's notes without a lock: the host never runs two of them at once for one
+/// instance.
 class TVantixPlug {
  public:
   TVantixPlug(const TVantixPlug&) = delete;
@@ -23,25 +26,26 @@ class TVantixPlug {
   /// UI thread. id is a THostRequest; index and value carry what VP_Def.h gives for it, pointers as 64-bit numbers,
   /// which stay the host's. An unknown id answers 0 and changes nothing.
   virtual int64_t HostRequest(int32_t id, int64_t index, int64_t value) noexcept = 0;
-  /// UI thread, as far as the host tells. Does nothing: the editor's idle work runs on the animation clock.
+  /// Does nothing, so the thread it comes on does not matter: the editor's idle work runs on the animation clock.
   virtual void HostIdle() noexcept = 0;
   /// UI thread. Saves the settings into the stream when save is not 0, or loads them from it. The stream is the host's
   /// and is used only during the call; a null one is ignored.
   virtual void ExchangeState(IStream* stream, int32_t save) noexcept = 0;
   /// UI thread. Writes the name of parameter index of kParamNameSection into the host's buffer as zero-terminated UTF-8
-  /// of at most 30 bytes; value is ignored. The host owns the buffer and gives its size nowhere: other sections and a
-  /// null buffer write nothing.
+  /// of at most 31 bytes, the zero included; value is ignored. The host owns the buffer and gives its size nowhere:
+  /// other sections and a null buffer write nothing.
   virtual void QueryName(int32_t section, int32_t index, int32_t value, char* buffer) noexcept = 0;
   /// Answers 0 and changes nothing, so the thread it comes on does not matter.
   virtual int64_t ReceiveEvent(int32_t event, int32_t value) noexcept = 0;
   /// Any thread. flags holds TParamFlag bits; value is the parameter's number, or a fraction with pfFraction. Answers
-  /// the value that was stored, fetched or shown, or value itself for an index that is no parameter.
+  /// the value that was stored, fetched or shown, or value itself for an index that is no parameter. A value to show
+  /// reaches the editor at once on the UI thread, and at the editor's next frame from any other.
   virtual int32_t ParamAccess(int32_t index, int32_t value, uint32_t flags) noexcept = 0;
   /// Not implemented: answers 0.
   virtual int64_t ReservedOp7() noexcept { return 0; }
   /// Not implemented: answers 0.
   virtual int64_t ReservedOp8() noexcept { return 0; }
-  /// Audio or any thread, one voice operation at a time. voiceTag names the host's source voice in later calls back.
+  /// Audio or any thread. voiceTag names the host's source voice in later calls back.
   /// The parameters stay the host's, and are read again at every tick. Answers the note's handle, owned by the
   /// instance, for ReleaseVoice, KillVoice and VoiceEvent; null when no note could be started.
   virtual void* StartVoice(const TVoiceParams* params, int64_t voiceTag) noexcept = 0;
@@ -49,8 +53,8 @@ class TVantixPlug {
   virtual void ReleaseVoice(void* voice) noexcept = 0;
   /// Audio or any thread. Ends the note's output voices at once; a null handle is ignored.
   virtual void KillVoice(void* voice) noexcept = 0;
-  /// Audio or any thread. Hands the event on to each of the note's output voices and answers the host's answer for
-  /// the last of them: 0 for a note without one, or a null handle.
+  /// Audio or any thread. Hands the event on to each of the note's output voices, from the last to the first, and
+  /// answers what the host answered for the first of them: 0 for a note without one, or a null handle.
   virtual int64_t VoiceEvent(void* voice, int64_t id, int64_t value, int64_t flags) noexcept = 0;
   /// Not implemented: answers 0.
   virtual int64_t ReservedOp13() noexcept { return 0; }
@@ -62,8 +66,10 @@ class TVantixPlug {
   virtual int64_t ReservedOp16() noexcept { return 0; }
   /// Not implemented: answers 0.
   virtual int64_t ReservedOp17() noexcept { return 0; }
-  /// Audio or any thread. userData is what TPlugHost::CreateOutputVoice was given; the query record is the host's. A
-  /// float is answered as its 32 bits.
+  /// Audio or any thread. userData is what TPlugHost::CreateOutputVoice was given; the query record is the host's, and
+  /// may be null. The host is asked the same about the source voice. For vqReleaseVelocity the answer is its answer
+  /// through the Release curve; for vqLevels the record then holds the output voice's loudness and fine pitch; any
+  /// other answer is the host's. A float is answered as its 32 bits.
   virtual int32_t OutputVoiceQuery(void* userData, int64_t type, TVoiceQuery* query, int64_t extra) noexcept = 0;
   /// Audio or any thread. The host is done with that output voice; its userData is not passed again.
   virtual void OutputVoiceEnded(void* userData) noexcept = 0;
@@ -95,7 +101,8 @@ class TVantixPlug {
   TPlugHost* FHost;
 };
 
-/// The library's one export. The host owns the instance, and ends it with DestroyPlug. Null when it cannot be made.
+/// The library's one export, called on the UI thread. The host object stays the host's and must outlive the instance;
+/// the host owns the instance, and ends it with DestroyPlug. Null when it cannot be made.
 using TCreatePlugInstance = TVantixPlug* (*)(TPlugHost* host, int64_t tag);
 
 }  // namespace evo

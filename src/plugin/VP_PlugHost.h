@@ -49,13 +49,13 @@ struct TPlugHost {
   /// UI thread. Ends what LockHost began.
   void UnlockHost() { Table->UnlockHost(this); }
 
-  // Each of the following is called inside a voice operation, on that operation's thread. The host may call the
-  // instance back before any of them returns.
+  // Each of the following is called inside one of the instance's audio-side operations (TVantixPlug), on its thread.
+  // The host may call the instance back before any of them returns.
 
   /// The source voice of voiceTag has no output voice left; the tag is not used again.
   void VoiceFinished(int64_t voiceTag) { Table->VoiceFinished(this, voiceTag, 0); }
-  /// Asks about the source voice of voiceTag; the query record is ours and is filled by the host. A float is answered
-  /// as its 32 bits.
+  /// Asks about the source voice of voiceTag; the host fills the query record, which is ours, or the host's own when
+  /// its TVantixPlug::OutputVoiceQuery is passed on. A float is answered as its 32 bits.
   int32_t QueryVoice(int64_t voiceTag, int64_t type, TVoiceQuery* query, int64_t extra = 0) {
     return Table->QueryVoice(this, voiceTag, type, query, extra);
   }

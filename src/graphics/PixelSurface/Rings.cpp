@@ -60,9 +60,9 @@ struct TAnnulus {
 
 /// Vertical offsets are divided by `aspect`.
 TFloats SquaredDistances(const TRun& run, TPointF center, float aspect = 1) {
-  // Each offset is taken from its own column: a ramp from the first would round twice, and move some pixels.
-  TFloats offsets;
-  run.Fill(offsets, [&](int i) { return float(run.X + i) - center.X; });
+  // The centre is taken from each exact column, so that every offset is rounded once.
+  TFloats offsets = run.Columns();
+  run.Add(offsets, -center.X);
   TFloats squares = run.Squares(offsets);
   run.Add(squares, Square((run.Y - center.Y) / aspect));
   return squares;

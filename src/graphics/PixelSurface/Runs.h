@@ -50,6 +50,12 @@ struct TRun {
   }
 
   // Each of these makes new values from others.
+  /// The run's own column numbers, which single precision holds exactly.
+  TFloats Columns() const {
+    TFloats columns;
+    Ipp.ippsVectorSlope_32f(columns.data(), Count, float(X), 1);
+    return columns;
+  }
   TFloats Sum(const TFloats& values, float addend) const {
     TFloats sums;
     Ipp.ippsAddC_32f(values.data(), addend, sums.data(), Count);
