@@ -101,6 +101,7 @@ void TVectorWheel::SetColor(TColor color) {
 
 void TVectorWheel::SetColorByIndex(int index, TColor color) {
   switch (index) {
+    // The gear's shades follow from its outline alone, which its colour leaves as it is.
     case wcGear: return Restyle(FGearColor, OpaqueColor(color));
     case wcCap: return Restyle(FCapColor, color);
     case wcCapPressed: return Restyle(FCapPressedColor, color);
