@@ -32,7 +32,8 @@ class TWPControlForm;
 
 class TSynthEditorForm final : public TPluginSupportForm, public TPlugEditor {
  public:
-  /// The instance outlives its editor.
+  /// Bound for life to the instance, which outlives it, so there is nothing to bind later; the form takes the
+  /// instance's colours as it is created.
   TSynthEditorForm(TComponent* owner, TTestPlug& plug) : TPluginSupportForm(owner), FPlug(plug) {}
 
   TTestPlug& Plug() const { return FPlug; }

@@ -93,7 +93,8 @@ TEST_F(SliderPainting, TheRulerLightsThePauseOrTheFill) {
 // A pause's row is the handle's row at its value: 86 at 100 %, and round(254 - 242 / 3) = 173 at 200 %. A dot is
 // centred on that row's pixels, as far beyond the first pixel outside the span as it is wide with its gap, less its
 // radius, whatever the width of thin lines; a bar is centred on the row's upper edge, and covers parts of pixels where
-// its thickness asks for it; a ruler's mark is a thin line on the row, as the ruler's ticks are.
+// its thickness asks for it, and so is an arc, whose ink lies outward of its centre; a ruler's mark is a thin line on
+// the row, as the ruler's ticks are.
 TEST_F(SliderPainting, PauseIndicatorsLieBesideTheSpanOnThePausesRow) {
   const struct {
     TVectorSliderPauseStepStyle Style;
@@ -108,7 +109,9 @@ TEST_F(SliderPainting, PauseIndicatorsLieBesideTheSpanOnThePausesRow) {
                {VSPS_Bar, 1, 1, -2, 41, 85.5f},
                {VSPS_Bar, 2, 2, -3.5f, 82.5f, 172.5f},
                {VSPS_Ruler, 1, 1, -2.5f, 41.5f, 86},
-               {VSPS_Ruler, 2, 4, -4.5f, 83.5f, 172.5f}};
+               {VSPS_Ruler, 2, 4, -4.5f, 83.5f, 172.5f},
+               {VSPS_HorseShoe, 1, 1, -2.24f, 41.24f, 85.5f},
+               {VSPS_HorseShoe, 2, 2, -3.98f, 82.98f, 172.5f}};
   for (const auto& [style, scale, lineScale, before, after, along] : cases) {
     FDoubled.SetLineScale(lineScale);
     for (const TTrackBarOrientation orientation : {trVertical, trHorizontal}) {

@@ -44,6 +44,13 @@ void TBaseVectorWheel::ParentColorChanged(TColor parentColor) {
 
 TColor TBaseVectorWheel::BackgroundColor() const { return Parent() ? ColorToRGB(GetParentBackColor(this)) : clBlack; }
 
+void TBaseVectorWheel::SetColorByIndex(int index, TColor color) {
+  switch (index) {
+    case wcFill: return Restyle(FFillColor, color);
+    case wcFillPressed: return Restyle(FFillPressedColor, color);
+  }
+}
+
 TColor TBaseVectorWheel::DarkRailColor() const { return OpaqueColor(ColorBrightenByLuma(FRailColor, kDarkRailShade)); }
 
 TColor TBaseVectorWheel::GlowingFillColor(TColor restingColor) const {

@@ -23,6 +23,10 @@ enum TVectorWheelOption : uint8_t {
 };
 using TVectorWheelOptions = TSet<TVectorWheelOption>;
 
+/// The numbers by which `SetColorByIndex` knows a colour: first the fill's two, which every vector wheel has, then
+/// those of each kind of control, from `wcOwnColors` on.
+enum TWheelColorIndex : uint8_t { wcFill, wcFillPressed, wcOwnColors };
+
 /// One tick of the ruler.
 struct TRulerStep {
   bool IsBig() const { return Size < 0; }
@@ -57,10 +61,13 @@ class TBaseVectorWheel : public TCustomWheel {
   virtual void SetRailRingColor(TColor color) { Restyle(FRailRingColor, color); }
 
   TColor FillColor() const { return FFillColor; }
-  void SetFillColor(TColor color) { Restyle(FFillColor, color); }
+  void SetFillColor(TColor color) { SetColorByIndex(wcFill, color); }
   /// A pressed colour is the one reached at full glow.
   TColor FillPressedColor() const { return FFillPressedColor; }
-  void SetFillPressedColor(TColor color) { Restyle(FFillPressedColor, color); }
+  void SetFillPressedColor(TColor color) { SetColorByIndex(wcFillPressed, color); }
+  /// The one setter of every colour that has a number, and repaints, also when the colour stays as it was. A number
+  /// that the control does not know sets nothing.
+  virtual void SetColorByIndex(int index, TColor color);
 
   void SetPauses(std::vector<int> values) override;
   /// The value is on a pause that the present gesture respects.

@@ -31,6 +31,14 @@ TVectorSlider::TVectorSlider(TComponent* owner) : TBaseVectorWheel(owner) {
   SetFXWhen(FX_OnDemand);
 }
 
+void TVectorSlider::SetColorByIndex(int index, TColor color) {
+  switch (index) {
+    case wcHandle: return Restyle(FHandleColor, color);
+    case wcHandlePressed: return Restyle(FHandlePressedColor, color);
+    default: return TBaseVectorWheel::SetColorByIndex(index, color);
+  }
+}
+
 void TVectorSlider::SetOrientation(TTrackBarOrientation orientation) {
   TBaseVectorWheel::SetOrientation(orientation);
   Invalidate();

@@ -63,6 +63,9 @@ enum TVectorSliderPointerStyle : uint8_t {
 inline constexpr TSet<TVectorSliderHandleStyle> kClassicHandles{VSH_Classic, VSH_ClassicAlt, VSH_ClassicChromed};
 inline constexpr TSet<TVectorSliderHandleStyle> kMixerHandles{VSH_Mixer, VSH_Flat, VSH_PointUp};
 
+/// A slider's own colours, numbered after the fill's.
+enum TVectorSliderColorIndex : uint8_t { wcHandle = wcOwnColors, wcHandlePressed };
+
 /// What the owner may change for one paint.
 struct TParams_VectorSlider {
   TColor FillColor = 0;
@@ -124,10 +127,11 @@ class TVectorSlider : public TBaseVectorWheel {
   // Colours
 
   TColor HandleColor() const { return FHandleColor; }
-  void SetHandleColor(TColor color) { Restyle(FHandleColor, color); }
+  void SetHandleColor(TColor color) { SetColorByIndex(wcHandle, color); }
   /// With `clNone` the handle keeps its colour.
   TColor HandlePressedColor() const { return FHandlePressedColor; }
-  void SetHandlePressedColor(TColor color) { Restyle(FHandlePressedColor, color); }
+  void SetHandlePressedColor(TColor color) { SetColorByIndex(wcHandlePressed, color); }
+  void SetColorByIndex(int index, TColor color) override;
 
   // Proportions
 

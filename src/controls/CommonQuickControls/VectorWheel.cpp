@@ -95,11 +95,19 @@ void TVectorWheel::SetPressed(bool pressed) {
 
 void TVectorWheel::SetColor(TColor color) {
   SetRailColor(color);
-  SetGearColor(color);
-  SetCapColor(color);
+  SetColorByIndex(wcGear, color);
+  SetColorByIndex(wcCap, color);
 }
 
-void TVectorWheel::SetGearColor(TColor color) { Restyle(FGearColor, OpaqueColor(color)); }
+void TVectorWheel::SetColorByIndex(int index, TColor color) {
+  switch (index) {
+    // The gear's shades follow from its outline alone, which its colour leaves as it is.
+    case wcGear: return Restyle(FGearColor, OpaqueColor(color));
+    case wcCap: return Restyle(FCapColor, color);
+    case wcCapPressed: return Restyle(FCapPressedColor, color);
+    default: return TBaseVectorWheel::SetColorByIndex(index, color);
+  }
+}
 
 void TVectorWheel::SetRailColor(TColor color) {
   TBaseVectorWheel::SetRailColor(color);

@@ -83,6 +83,9 @@ enum TVectorWheelPointerStyle : uint8_t {
 /// 1 to 28.
 using TVectorWheelDentCount = uint8_t;
 
+/// A knob's own colours, numbered after the fill's.
+enum TVectorWheelColorIndex : uint8_t { wcGear = wcOwnColors, wcCap, wcCapPressed };
+
 /// What the owner may change for one paint.
 struct TParams_VectorWheel {
   TColor FillColor = 0;
@@ -142,12 +145,13 @@ class TVectorWheel : public TBaseVectorWheel {
 
   /// Stored opaque.
   TColor GearColor() const { return FGearColor; }
-  void SetGearColor(TColor color);
+  void SetGearColor(TColor color) { SetColorByIndex(wcGear, color); }
   TColor CapColor() const { return FCapColor; }
-  void SetCapColor(TColor color) { Restyle(FCapColor, color); }
+  void SetCapColor(TColor color) { SetColorByIndex(wcCap, color); }
   /// With `clNone` the cap keeps its colour.
   TColor CapPressedColor() const { return FCapPressedColor; }
-  void SetCapPressedColor(TColor color) { Restyle(FCapPressedColor, color); }
+  void SetCapPressedColor(TColor color) { SetColorByIndex(wcCapPressed, color); }
+  void SetColorByIndex(int index, TColor color) override;
   /// The cap's colour; setting it colours rail, gear and cap. The inherited one stays the parent's.
   TColor Color() const { return FCapColor; }
   void SetColor(TColor color);

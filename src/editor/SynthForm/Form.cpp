@@ -115,8 +115,8 @@ void TSynthEditorForm::ApplyColours() {
   TargetSelect->SetActiveTextColor(colors.Base);
   for (TBaseVectorWheel* wheel : std::initializer_list<TBaseVectorWheel*>{CenterWheel, MulWheel, OfsWheel, TensionWheel,
                                                                           JitterWheel, FadeSpeedWheel}) {
-    wheel->SetFillColor(colors.Base);
-    wheel->SetFillPressedColor(colors.Light);
+    wheel->SetColorByIndex(wcFill, colors.Base);
+    wheel->SetColorByIndex(wcFillPressed, colors.Light);
   }
 }
 

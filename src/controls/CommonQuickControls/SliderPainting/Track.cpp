@@ -126,8 +126,8 @@ void PaintIndicator(TVectorPen& pen, const TSliderFace& face, const TSide& side,
       return pen.Ring(face.Slider.ToControl(centre), {0, radius}, color);
     }
     case VSPS_Bar: return paintBar(scaled(1), metrics.ScaleF(5), along);
-    // A thin line centred on the row's edge would be two rows at half strength, and a lit one would lose its colour:
-    // this one lies where the ruler's ticks lie.
+    // Centred on the row's edge, a thin line of odd width would cover its rows by halves, and a lit one would lose its
+    // colour: this one lies where the ruler's ticks lie.
     case VSPS_Ruler: return paintBar(scaled(2), face.ThinLineWidth, MiddleOfLineOnRow(face, along));
     case VSPS_HorseShoe: {
       const float radius = (scaled(5) - face.LineWidth) / 2;
