@@ -175,6 +175,7 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
 
   // Files and the clipboard. After a failure the old image stays.
 
+  /// A BMP: 32-bit pixels keep their alpha bytes as the file holds them.
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) const override;
   /// A BMP without its file header.
@@ -183,9 +184,11 @@ class TDIB : public TStoredGraphic, public TPixelSurface {
   /// The extension chooses the format.
   void LoadFromFile(const std::wstring& fileName);
   void SaveToFile(const std::wstring& fileName) const;
+  /// PNG and TGA files keep their colours apart from their alpha, which is multiplied into them when the bitmap keeps
+  /// premultiplied colours.
   void LoadPNG(TStream& stream);
-  void SavePNG(TStream& stream, bool uncompressed = false) const;
   void LoadTGA(const std::wstring& fileName);
+  void SavePNG(TStream& stream, bool uncompressed = false) const;
   void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) override;
   void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) const override;
   void AssignFromClipboard();

@@ -146,6 +146,7 @@ TEST(BitmapFiles, EveryFormOfBmpShowsThePicture) {
       {.Name = "1 bit, top-down", .BitCount = 1, .TopDown = true},
       {.Name = "4 bits, core header", .BitCount = 4, .HeaderSize = sizeof(BITMAPCOREHEADER)},
       {.Name = "4 bits, two colours", .BitCount = 4, .ColorsUsed = 2},
+      {.Name = "4 bits, top-down", .BitCount = 4, .TopDown = true},
       {.Name = "8 bits", .BitCount = 8},
       {.Name = "8 bits, core header and a gap", .BitCount = 8, .HeaderSize = sizeof(BITMAPCOREHEADER), .Gap = 5},
       {.Name = "8 bits, top-down and two colours", .BitCount = 8, .TopDown = true, .ColorsUsed = 2},
@@ -201,7 +202,7 @@ TEST(BitmapFiles, EveryFormOfBmpShowsThePicture) {
     const TBytes file = BmpFile(form);
     TCustomMemoryStream stream(file);
     TDIB dib;
-    dib.LoadFromStream(stream);
+    EXPECT_NO_THROW(dib.LoadFromStream(stream)) << form.Name;
     EXPECT_EQ(dib.BitCount(), form.BitCount) << form.Name;
     EXPECT_EQ(Colors(dib), picture) << form.Name;
   }
@@ -236,10 +237,10 @@ TEST(BitmapFiles, RefusedFormsKeepTheOldImage) {
       {.Name = "a 108-byte header", .BitCount = 24, .HeaderSize = sizeof(BITMAPV4HEADER)},
       {.Name = "a 124-byte header", .BitCount = 24, .HeaderSize = sizeof(BITMAPV5HEADER)},
   };
-  TGridDIB dib(24, kPicture);
   for (const TBmpForm& form : forms) {
     const TBytes file = BmpFile(form);
     TCustomMemoryStream stream(file);
+    TGridDIB dib(24, kPicture);
     try {
       dib.LoadFromStream(stream);
       ADD_FAILURE() << form.Name;
@@ -247,6 +248,21 @@ TEST(BitmapFiles, RefusedFormsKeepTheOldImage) {
       EXPECT_STREQ(error.what(), "DIB is invalid") << form.Name;
     }
     EXPECT_EQ(Colors(dib), kPicture) << form.Name;
+  }
+}
+
+TEST(BitmapFiles, BmpAlphaIsKeptAsTheFileHasIt) {
+  for (const DWORD compression : {DWORD{BI_RGB}, DWORD{BI_BITFIELDS}}) {
+    TMemoryStream file;
+    const DWORD masksSize = compression == BI_BITFIELDS ? 12 : 0, pixelOffset = 14 + 40 + masksSize;
+    file.WriteValue(BITMAPFILEHEADER{0x4D42, pixelOffset + 4, 0, 0, pixelOffset});
+    file.WriteValue(BITMAPINFOHEADER{40, 1, 1, 1, 32, compression, 4, 0, 0, 0, 0});
+    if (masksSize) file.WriteValue(std::array<uint32_t, 3>{0xFF0000, 0xFF00, 0xFF});
+    file.WriteValue(TPixel{0x80FF4000});
+    file.SetPosition(0);
+    TDIB dib;
+    dib.LoadFromStream(file);
+    EXPECT_EQ(StoredPixels(dib), (TPixelGrid{{0x80FF4000}})) << compression;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "classlib/Streams.h"
 #include "graphics/ImageFiles/Bmp.h"
 #include "graphics/ImageFiles/Tga.h"
@@ -132,6 +134,26 @@ TEST(Bmp, FileHeader) {
   EXPECT_FALSE(Decode({}, ReadBmpFile));
   for (const TBytes& bytes : {TBytes{'B', 'M', 0}, header, TBytes{'B', 'A'} + Words({0, 0, 0}) + image}) {
     EXPECT_THROW(Decode(bytes, ReadBmpFile), EInvalidGraphic);
+  }
+}
+
+TEST(Bmp, PixelsWhereTheFileHeaderPlacesThemOrBehindTheColors) {
+  const TBytes info = InfoHeader(1, 1, 8, 0, 0, 2) + Words({0x111111, 0x222222}), pixel = Words({1});
+  const auto file = [&](int64_t pixelOffset, const TBytes& gap = {}) {
+    return TBytes{'B', 'M'} + Words({0, 0, pixelOffset}) + info + gap + pixel;
+  };
+  const int64_t behindColors = 14 + std::ssize(info);
+  const TBytes elsewhere(5, 0xEE);
+  const std::tuple<const char*, TBytes, int64_t> cases[] = {
+      {"a gap, behind other data", elsewhere + file(behindColors + 4, Words({0xEEEEEEEE})), std::ssize(elsewhere)},
+      {"an offset inside the colours", file(behindColors - 4), 0},
+      {"an offset at the end of the stream", file(behindColors + 4), 0},
+      {"an offset beyond the stream", file(behindColors + 400), 0},
+  };
+  for (const auto& [name, bytes, start] : cases) {
+    TCustomMemoryStream stream(bytes);
+    stream.SetPosition(start);
+    EXPECT_EQ(ReadBmpFile(stream).value().Data, pixel) << name;
   }
 }
 
