@@ -82,8 +82,8 @@ constexpr TUnit kUnits[] = {
     {InitQuickCursors, FinalizeQuickCursors},
     {InitAnimClock, FinalizeAnimClock},
     {InitTouchTools, FinalizeTouchTools},
-    {InitWinTools, nullptr},
     {InitForms, RemoveModalMouseHook},
+    {InitWinTools, nullptr},
 
     // Controls and widgets
     {InitMenuProp, FinalizeMenuProp},

@@ -84,6 +84,7 @@ uint32_t ColorBrightenByLuma(uint32_t color, int amount) {
 }
 
 float ColorShadePair(uint32_t color, uint32_t& darker, uint32_t& lighter, int amount) {
+  // The product is taken in 64 bits, so that on a light colour an amount above 128 does not wrap round.
   const float distance = static_cast<float>(int64_t{FineLuma(color)} * amount) * kLumaToUnit;
   darker = ColorBrighten(color, -Round(distance));
   lighter = ColorBrighten(color, Round(distance));

@@ -56,6 +56,7 @@ bool BindIppFunctions() {
 }
 
 void UnloadIppLibrary() {
+  // What shuts down later finds the entries missing, not pointing into the freed DLL.
   Ipp = {};
   if (Library) FreeLibrary(std::exchange(Library, nullptr));
 }

@@ -1,16 +1,22 @@
 #include "support/DSP_Smoothing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace evo {
 namespace {
 
 constexpr int kMostStages = 3;
 
+/// By the number of stages: 1 over its square root.
+constexpr std::array<double, kMostStages + 1> kStageTimeShare = {0, 1, std::numbers::sqrt2 / 2,
+                                                                 std::numbers::inv_sqrt3};
+
 /// Shortens each stage so that the whole cascade takes about `time`.
 void SetupCascade(TSmootherParams& params, int stages, double time) {
-  std::fill_n(params.Poles.begin(), stages, SmoothCoef(std::max(time / std::sqrt(stages), 1.0)));
+  std::fill_n(params.Poles.begin(), stages, SmoothCoef(std::max(time * kStageTimeShare[stages], 1.0)));
 }
 
 void SetupThirdOrder(TSmootherParams& params, double time, double poleRatio) {

@@ -6,7 +6,8 @@
 
 namespace evo {
 
-/// Adds SEM_ flags to the error mode for the length of a scope. Only the calling thread's: the others are the host's.
+/// Adds SEM_ flags to the error mode for the length of a scope, so that the host's own flags hold meanwhile too. Only
+/// the calling thread's: the others are the host's.
 class [[nodiscard]] TErrorModeScope {
  public:
   explicit TErrorModeScope(DWORD flags) : FPrevious(GetThreadErrorMode()) {

@@ -28,6 +28,7 @@ void ZeroBytes(void* bytes, size_t count) {
 }
 
 float PowerF(float base, float exponent) {
+  // Larger whole exponents go through exp and ln, so that the rounded exponent always fits an int.
   constexpr float kLargestWholeExponent = 1 << 30;
   if (exponent == 0) return 1;
   if (base == 0 && exponent > 0) return 0;
@@ -46,6 +47,7 @@ void SinCosF(float angle, float& sine, float& cosine) {
 float VectorAngle(float y, float x) {
   constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
   const auto angle = static_cast<float>(std::atan2(double{y}, double{x}) + 1.5 * std::numbers::pi);
+  // A full turn counts as 0, so that straight down, where the sum comes to exactly 2π, is 0 as well.
   return angle >= kFullTurn ? angle - kFullTurn : angle;
 }
 

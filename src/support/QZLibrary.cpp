@@ -17,6 +17,7 @@ struct TSearchFolders {
   std::wstring SharedFolder;
   std::wstring EngineFolder;
   std::wstring ExeFolder;
+  // Searched last, so that the product also runs as one folder, installed where no registry names it.
   std::wstring LibraryFolder;
 } Folders;
 

@@ -14,6 +14,7 @@ constexpr uint32_t kHalvedFromHz = 120;
 /// 0 when the compositor's rate is of no use.
 int CompositorPeriod(const TRefreshRates& rates, int64_t frameCount) {
   if (rates.CompositorNumerator == 0) return 0;
+  // In 64 bits, so that no count of frames wraps the product round.
   int64_t period = frameCount * 1000 * rates.CompositorDenominator / rates.CompositorNumerator;
   if (period <= 0) return 0;
   while (period < kShortestFrameMs * frameCount) period *= 2;

@@ -67,6 +67,7 @@ void TQuickBaseTimer::PostTickUnlessPending() {
   if (FTickPending.exchange(true)) {
     ++FSkippedCount;
   } else if (!Post(FSkippedCount.exchange(0))) {
+    // A tick that was never posted is not pending, or no later tick of this timer would be posted.
     FTickPending = false;
   }
 }

@@ -46,6 +46,7 @@ class TSnapper {
 }  // namespace
 
 void RectScale(TRect& rect, int numerator, int denominator) {
+  // The product is taken in 64 bits, so that a far edge times a large numerator does not wrap round.
   const auto scale = [=](int edge) { return static_cast<int>(int64_t{edge} * numerator / denominator); };
   rect = {scale(rect.Left), scale(rect.Top), scale(rect.Right), scale(rect.Bottom)};
 }

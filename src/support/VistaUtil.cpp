@@ -28,6 +28,7 @@ void BindVistaApis() {
   BindExport(VistaApis.PhysicalToLogicalPoint, user, "PhysicalToLogicalPoint");
   BindExport(VistaApis.GetPhysicalCursorPos, user, "GetPhysicalCursorPos");
   BindExport(VistaApis.SetPhysicalCursorPos, user, "SetPhysicalCursorPos");
+  // Here with the other entries that callers test for null, so that tests stand in for all of them in one table.
   BindExport(VistaApis.UpdateLayeredWindow, user, "UpdateLayeredWindow");
 
   ShellCore = LoadSystemLibrary(L"SHCore.dll");

@@ -25,6 +25,7 @@ constexpr TButtonMessages kButtonMessages[] = {
 bool HasSegoe = false;
 TPoint LastClick;
 
+/// A control whose window is not made yet shows nothing to hold back, and is not given a window for it.
 bool HasVisibleWindow(const TWinControl* control) { return control->Visible() && control->HandleAllocated(); }
 
 }  // namespace
@@ -73,6 +74,7 @@ void RemovePendingMouseMove(HWND window) { RemovePendingMessage(WM_MOUSEMOVE, WM
 
 void PumpPaintMessages(int count) {
   for (MSG message; count > 0 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT); --count) {
+    // The system hands out a waiting WM_QUIT whatever the filter; it goes back for the host's loop.
     if (message.message == WM_QUIT) return PostQuitMessage(static_cast<int>(message.wParam));
     DispatchMessageW(&message);
   }

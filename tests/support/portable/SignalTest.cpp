@@ -44,6 +44,17 @@ TEST(Smoother, TheFirstStepShowsEveryStage) {
   EXPECT_NEAR(first(skThirdOrder, 0.9), 0, 1e-12);
 }
 
+TEST(Smoother, EachStageOfACascadeTakesItsShareOfTheTime) {
+  // The time times 1/√2 or 1/√3 to the last bit: at these times, dividing by the root ends in other coefficients.
+  for (const double time : {3.0, 12.0}) {
+    TSmootherParams two, three;
+    SetupSmoother(two, skTwoStages, time, 0);
+    SetupSmoother(three, skThreeStages, time, 0);
+    EXPECT_EQ(two.Poles[1], SmoothCoef(time * 0.70710678118654757)) << time;
+    EXPECT_EQ(three.Poles[2], SmoothCoef(time * 0.57735026918962573)) << time;
+  }
+}
+
 TEST(Smoother, EveryKindRisesSteadilyToItsTarget) {
   for (const TSmootherKind kind : {skOnePole, skThirdOrder, skThreeStages, skTwoStages, skFractionalStages}) {
     const std::vector<double> response = StepResponse(kind, 100, 0.99, 400);
