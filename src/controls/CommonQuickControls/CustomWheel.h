@@ -222,6 +222,8 @@ class TCustomWheel : public TCustomSelector {
   double SidewaysGain(double travel, double halvingTravel) const;
   bool OwesRelease() const;
   void DelayedReleaseTick(TObject* sender);
+  /// A gesture that ends on its own release owes none when it rests.
+  void StopDelayedRelease();
 
   // WheelMouse.cpp
   bool IsResetClick(TMouseButton button, TShiftState shift) const;

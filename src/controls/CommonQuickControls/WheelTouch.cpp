@@ -58,6 +58,7 @@ void TCustomWheel::FollowTouchDrag(TTouchPoint& point) {
 
 void TCustomWheel::EndTouchDrag() {
   FDragState = dsIdle;
+  StopDelayedRelease();
   SetPressed(false);
   if (FFXWhen == FX_OnOver) StartGlow(false);
   if (OwesRelease()) OnRelease(this);
@@ -87,6 +88,7 @@ void TCustomWheel::FollowGesture(const TGestureEventInfo& info) {
   const TWatch alive(this);
   MoveBy(travel - std::exchange(FGestureTravel, travel), {});
   if (!alive || !info.Flags.Has(gfEnd)) return;
+  StopDelayedRelease();
   SetPressed(false);
   if (OwesRelease()) OnRelease(this);
 }

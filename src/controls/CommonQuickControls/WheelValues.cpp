@@ -225,6 +225,8 @@ void TCustomWheel::DelayedReleaseTick(TObject*) {
   OnRelease(this);
 }
 
+void TCustomWheel::StopDelayedRelease() { StopAutoRepeat(Bind<&TCustomWheel::DelayedReleaseTick>(this)); }
+
 void TCustomWheel::BeginLinkedMove() {
   BeginMove();
   if (FLinkedWheel) FLinkedWheel->BeginMove();
