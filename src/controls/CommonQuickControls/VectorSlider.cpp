@@ -63,6 +63,7 @@ void TVectorSlider::Layout() {
   FLayout.Breadth = float(Breadth());
   const int margin = FRailStyle == VSR_Carved ? std::max(Round(FLayout.Breadth * kCarvedMargin), 0) : 0;
   const int atMax = aboveCentre + margin;
+  // A slider shorter than its handle keeps the handle still, rather than running it backward along the rail.
   const int atMin = std::max(Length() - belowCentre - margin, atMax);
   const float railLeft = float(Breadth() - FRailSize) / 2;
   FLayout.CarvedMargin = float(margin);

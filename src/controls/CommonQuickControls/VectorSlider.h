@@ -97,7 +97,8 @@ struct TSliderLayout {
   TRectF Handle;
   /// How far the groove of `VSR_Carved` reaches beyond the handle at either end.
   float CarvedMargin = 0;
-  /// Where the handle's centre is at `Min`, and the way from there to `Max`, which is never positive.
+  /// Where the handle's centre is at `Min`, and the way from there to `Max`, which is never positive: a slider shorter
+  /// than its handle leaves it no way at all, so that it stands still instead of moving against the pointer.
   float Origin = 0;
   float Extent = 0;
   int ShadowSize = 0;

@@ -218,6 +218,7 @@ int TCustomWheel::GetRepeatInterval(TRepeatInterval which) const { return WheelR
 
 void TCustomWheel::BeginRepeat(TDragState state) {
   FDragState = state;
+  // Only the pointer gives a repeat its target, so that the start of the last drag does not stop this one halfway.
   FStartValue = kNoValue;
   if (state == dsZoneRepeat) UpdateZoneCursor();
 
@@ -247,6 +248,7 @@ void TCustomWheel::RepeatStep(int& interval) {
   }
 
   int64_t value = Value() + StepSize(steps);
+  // A step from the target itself stays there, so that the repeat rests on it rather than passing it at the next tick.
   const bool reachesTarget = InRange64(FStartValue, Min64(Value(), value), std::max<int64_t>(Value(), value));
   if (FStartValue != kNoValue && reachesTarget) value = FStartValue;
 
