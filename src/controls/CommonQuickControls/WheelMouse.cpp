@@ -58,6 +58,7 @@ void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, int x, int 
   if (!stillHeld() || FDragState != dsIdle || (button == mbRight && PopupMenu())) return;
   if (IsResetClick(button, shift)) return ResetByClick(button, shift, x, y);
 
+  // Read at the press itself, since a pen or a finger comes down without a move before it.
   FRepeatCount = GetIncZone(DragsVertically() ? y : x);
   const bool asksForJump = button == mbRight || (shift.Has(ssCtrl) && (FRepeatCount != 0 || IsKeyDown(VK_RCONTROL)));
   const std::optional<TPointedValue> pointed = asksForJump ? ValueAtPoint(x, y) : std::nullopt;
@@ -73,6 +74,7 @@ void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 void TCustomWheel::BeginMouseGesture(TMouseButton button, TShiftState shift, TPoint point, bool afterJump) {
   const bool byXButton = IsXButton(button);
   const bool repeats = FRepeatCount != 0;
+  // The drag is secured before the press shows, so that a press it refuses leaves the control as it was.
   if (!repeats || byXButton) FHoldsInfiniteDrag = BeginInfiniteDrag(this, ClientToScreen(point), shift);
   if (!repeats && !FHoldsInfiniteDrag) return SetMouseCapture(false);
 
