@@ -156,6 +156,7 @@ void TVectorSlider::FitToRulerSteps() {
   const int travel = Round(-FLayout.Extent);
   const float step = RulerSteps()[1].Position;
   const int pixelsPerStep = Round(step * float(travel));
+  // Steps finer than a pixel cannot be made whole, and fitting them would take the slider's whole travel away.
   if (pixelsPerStep <= 0) return;
 
   const int growth = pixelsPerStep * Round(1 / step) - travel;

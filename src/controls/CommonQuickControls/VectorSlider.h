@@ -205,7 +205,8 @@ class TVectorSlider : public TBaseVectorWheel {
   void ChangeScale(int multiplier, int divisor) override;
 
  private:
-  /// The setter of a property that the layout depends on.
+  /// The setter of a property that the layout depends on. It lays out at once, so that no paint or press meets a layout
+  /// that the property has left behind.
   template <class T>
   void Reshape(T& field, T value) {
     Restyle(field, value);
