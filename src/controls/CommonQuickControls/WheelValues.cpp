@@ -127,6 +127,7 @@ int TCustomWheel::ValueAtFraction(double fraction) const {
 
 // Pauses
 
+// Put in order here, whoever supplies them, since drags and steps search them in order.
 void TCustomWheel::SetPauses(std::vector<int> values) {
   std::ranges::sort(values);
   values.erase(std::unique(values.begin(), values.end()), values.end());
