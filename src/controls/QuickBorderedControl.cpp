@@ -14,7 +14,7 @@ void TQuickBorderedControl::SetBorderStyle(TQuickBorderStyle style) {
 
 void TQuickBorderedControl::SetBevelDepth(int depth) {
   FBevelDepth = depth;
-  // GDI draws the bevel, and takes neither a system colour's number nor the no-parent 0xFF000000 for a colour.
+  // GDI draws the bevel: a system colour is looked up, and no parent means black, since 0xFF000000 is no colour.
   FBevelShade.Init(Parent() ? ColorToRGB(Parent()->GetBackColor()) : clBlack, depth);
   Invalidate();
   // Invalidating reaches only the client area.

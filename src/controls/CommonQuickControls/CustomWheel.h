@@ -222,7 +222,7 @@ class TCustomWheel : public TCustomSelector {
   double SidewaysGain(double travel, double halvingTravel) const;
   bool OwesRelease() const;
   void DelayedReleaseTick(TObject* sender);
-  /// A gesture that ends on its own release owes none when it rests.
+  /// For a gesture that fires its own release as it ends: no other is owed once it rests.
   void StopDelayedRelease();
 
   // WheelMouse.cpp

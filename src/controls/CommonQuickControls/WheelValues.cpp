@@ -208,7 +208,7 @@ void TCustomWheel::MoveBy(double delta, TShiftState shift) {
   FDragPos += distance;
   // A drag that begins on a pause leaves it at once, whichever way it goes.
   if (std::exchange(FOnPause, false) && distance < 0) FDragPos -= PauseLength();
-  // Wrapped after that, so that the drag position stays within one turn.
+  // Wrapped after the pause is left, so that the drag position stays within one turn.
   if (FOptions.Has(wwEndless)) {
     const double period = double(DisplayRange()) * UnitsPerValue() + double(FPauses.size()) * PauseLength();
     if (period > 0) FDragPos -= period * std::floor(FDragPos / period);
