@@ -14,6 +14,7 @@ void TQuickBorderedControl::SetBorderStyle(TQuickBorderStyle style) {
 
 void TQuickBorderedControl::SetBevelDepth(int depth) {
   FBevelDepth = depth;
+  // GDI draws the bevel: a system colour is looked up, and no parent means black, since 0xFF000000 is no colour.
   FBevelShade.Init(Parent() ? ColorToRGB(Parent()->GetBackColor()) : clBlack, depth);
   Invalidate();
   // Invalidating reaches only the client area.
@@ -42,6 +43,7 @@ void TQuickBorderedControl::WMNCCalcSize(TMessage& message) {
   // Both forms of the message begin with the window's rectangle, which is to become the client's.
   RECT& proposed = message.Data<RECT>();
   const TRect client = RectInflated(ToRect(proposed), -BorderStyleWidths[FBorderStyle]);
+  // A window smaller than its border gets an empty client area, never an inverted one.
   proposed = {client.Left, client.Top, std::max(client.Left, client.Right), std::max(client.Top, client.Bottom)};
   message.Result = 0;
 }

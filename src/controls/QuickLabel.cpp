@@ -123,6 +123,7 @@ void TQuickLabel::AdjustBounds() {
 void TQuickLabel::FitToCaption() {
   const TSize text = QuickFont().MeasureText(Caption(), (FTextFlags & tfKeepInside) | tfNoPrefix | tfLineAndInkBox);
   if (!QuickFont().HasFace()) return;
+  // Only a measured height takes the engraving's extra row: a kept one has it already, and would grow at every caption.
   const int height = FOptions.Has(loAutoSize) ? text.Height + FOptions.Has(loShowDisabled) : Height();
   const int growth = text.Width - Width();
   const int leftGrowth = FAlignment == taRightJustify ? growth : FAlignment == taCenter ? growth / 2 : 0;

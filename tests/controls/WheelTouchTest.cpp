@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "support/AutoRepeat.h"
 #include "tests/controls/WheelTest.h"
 #include "tests/kit/FakeTouch.h"
 
@@ -94,6 +97,36 @@ TEST_F(WheelTouch, ZoomingAndRotatingAreDrags) {
   EXPECT_FALSE(FWheel->Pressed());
   EXPECT_EQ(FReleases, 2);
   EXPECT_FALSE(Gesture(igiPan, {gfBegin}, 0, 0));
+}
+
+TEST_F(WheelTouch, TheEndOfAFingerDragOrAGestureLeavesNoDelayedReleaseBehind) {
+  AddOptions({wwDelayedChange});
+  const std::pair<const char*, std::function<void()>> drags[] = {
+      {"finger",
+       [&] {
+         Finger(1, TOUCHEVENTF_DOWN, {});
+         Finger(1, TOUCHEVENTF_MOVE, {0, -10});
+         Finger(1, TOUCHEVENTF_UP, {0, -10});
+       }},
+      {"zoom",
+       [&] {
+         Gesture(igiZoom, {gfBegin}, 0, 100);
+         Gesture(igiZoom, {gfEnd}, 0, 130);
+       }},
+      {"rotation",
+       [&] {
+         Gesture(igiRotate, {gfBegin}, 0, 0);
+         Gesture(igiRotate, {gfEnd}, -0.5, 0);
+       }},
+  };
+  for (const auto& [name, drag] : drags) {
+    FReleases = 0;
+    drag();
+    EXPECT_EQ(FReleases, 1) << name;
+    EXPECT_FALSE(AutoRepeatTimer()->Enabled()) << name;
+    if (AutoRepeatTimer()->Enabled()) AutoRepeatTimer()->OnTimer(nullptr);
+    EXPECT_EQ(FReleases, 1) << name << ", when the drag has rested";
+  }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void TBaseVectorWheel::ParentColorChanged(TColor parentColor) {
   if (FVectorOptions.Has(vwAutoRailColor)) SetRailColor(ColorBrightenByLuma(BackgroundColor(), kAutoRailShade));
 }
 
+// A system colour's bytes are its number, not its shade, so it is looked up before any shade is taken from it.
 TColor TBaseVectorWheel::BackgroundColor() const { return Parent() ? ColorToRGB(GetParentBackColor(this)) : clBlack; }
 
 void TBaseVectorWheel::SetColorByIndex(int index, TColor color) {

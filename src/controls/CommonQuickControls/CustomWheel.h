@@ -222,6 +222,8 @@ class TCustomWheel : public TCustomSelector {
   double SidewaysGain(double travel, double halvingTravel) const;
   bool OwesRelease() const;
   void DelayedReleaseTick(TObject* sender);
+  /// For a gesture that fires its own release as it ends: no other is owed once it rests.
+  void StopDelayedRelease();
 
   // WheelMouse.cpp
   bool IsResetClick(TMouseButton button, TShiftState shift) const;

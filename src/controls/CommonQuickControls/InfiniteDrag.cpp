@@ -70,6 +70,7 @@ void UpdateInfiniteDrag() {
 
   const TRect& area = drag.WrapRect;
   const TPoint wrapped{Wrapped(cursor.X, area.Left, area.Right), Wrapped(cursor.Y, area.Top, area.Bottom)};
+  // A cursor that the system would not move is still where it was, and the next movement counts from there.
   if (wrapped != cursor && MoveCursor(wrapped)) drag.Current = wrapped;
 }
 

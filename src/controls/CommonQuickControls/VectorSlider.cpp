@@ -63,6 +63,7 @@ void TVectorSlider::Layout() {
   FLayout.Breadth = float(Breadth());
   const int margin = FRailStyle == VSR_Carved ? std::max(Round(FLayout.Breadth * kCarvedMargin), 0) : 0;
   const int atMax = aboveCentre + margin;
+  // A slider shorter than its handle keeps the handle still, rather than running it backward along the rail.
   const int atMin = std::max(Length() - belowCentre - margin, atMax);
   const float railLeft = float(Breadth() - FRailSize) / 2;
   FLayout.CarvedMargin = float(margin);
@@ -155,6 +156,7 @@ void TVectorSlider::FitToRulerSteps() {
   const int travel = Round(-FLayout.Extent);
   const float step = RulerSteps()[1].Position;
   const int pixelsPerStep = Round(step * float(travel));
+  // Steps finer than a pixel cannot be made whole, and fitting them would take the slider's whole travel away.
   if (pixelsPerStep <= 0) return;
 
   const int growth = pixelsPerStep * Round(1 / step) - travel;

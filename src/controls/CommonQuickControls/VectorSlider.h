@@ -97,7 +97,8 @@ struct TSliderLayout {
   TRectF Handle;
   /// How far the groove of `VSR_Carved` reaches beyond the handle at either end.
   float CarvedMargin = 0;
-  /// Where the handle's centre is at `Min`, and the way from there to `Max`, which is never positive.
+  /// Where the handle's centre is at `Min`, and the way from there to `Max`, which is never positive: a slider shorter
+  /// than its handle leaves it no way at all, so that it stands still instead of moving against the pointer.
   float Origin = 0;
   float Extent = 0;
   int ShadowSize = 0;
@@ -204,7 +205,8 @@ class TVectorSlider : public TBaseVectorWheel {
   void ChangeScale(int multiplier, int divisor) override;
 
  private:
-  /// The setter of a property that the layout depends on.
+  /// The setter of a property that the layout depends on. It lays out at once, so that no paint or press meets a layout
+  /// that the property has left behind.
   template <class T>
   void Reshape(T& field, T value) {
     Restyle(field, value);

@@ -37,6 +37,7 @@ TFillArc TVectorWheel::GetFillArc(double position, float halfWidth) const {
   return {FStartAngle, angle};
 }
 
+// Where the knob is painted: across the middle of its width, and down the middle of the square at its top.
 TKnobCircle TVectorWheel::KnobCentre() const {
   const float radius = float(std::min(Width(), Height()) - 1) / 2;
   return {{float(Width() - 1) / 2, radius}, radius};
@@ -65,6 +66,7 @@ bool TVectorWheel::HitTest(TPoint point) {
   const auto [centre, radius] = KnobCentre();
   const float dx = std::max(std::abs(float(point.X) - centre.X) - float(HotSideX()), 0.0f);
   const float dy = std::max(std::abs(float(point.Y) - centre.Y) - float(HotSideY()), 0.0f);
+  // A knob that is not solid lets the mouse through inside its circle as well, as it does without the precise test.
   return Solid() && std::hypot(dx, dy) <= radius + 1;
 }
 

@@ -58,6 +58,7 @@ void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, int x, int 
   if (!stillHeld() || FDragState != dsIdle || (button == mbRight && PopupMenu())) return;
   if (IsResetClick(button, shift)) return ResetByClick(button, shift, x, y);
 
+  // Read at the press itself, since a pen or a finger comes down without a move before it.
   FRepeatCount = GetIncZone(DragsVertically() ? y : x);
   const bool asksForJump = button == mbRight || (shift.Has(ssCtrl) && (FRepeatCount != 0 || IsKeyDown(VK_RCONTROL)));
   const std::optional<TPointedValue> pointed = asksForJump ? ValueAtPoint(x, y) : std::nullopt;
@@ -73,6 +74,7 @@ void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 void TCustomWheel::BeginMouseGesture(TMouseButton button, TShiftState shift, TPoint point, bool afterJump) {
   const bool byXButton = IsXButton(button);
   const bool repeats = FRepeatCount != 0;
+  // The drag is secured before the press shows, so that a press it refuses leaves the control as it was.
   if (!repeats || byXButton) FHoldsInfiniteDrag = BeginInfiniteDrag(this, ClientToScreen(point), shift);
   if (!repeats && !FHoldsInfiniteDrag) return SetMouseCapture(false);
 
@@ -218,6 +220,7 @@ int TCustomWheel::GetRepeatInterval(TRepeatInterval which) const { return WheelR
 
 void TCustomWheel::BeginRepeat(TDragState state) {
   FDragState = state;
+  // Only the pointer gives a repeat its target, so that the start of the last drag does not stop this one halfway.
   FStartValue = kNoValue;
   if (state == dsZoneRepeat) UpdateZoneCursor();
 
@@ -247,6 +250,7 @@ void TCustomWheel::RepeatStep(int& interval) {
   }
 
   int64_t value = Value() + StepSize(steps);
+  // A step from the target itself stays there, so that the repeat rests on it rather than passing it at the next tick.
   const bool reachesTarget = InRange64(FStartValue, Min64(Value(), value), std::max<int64_t>(Value(), value));
   if (FStartValue != kNoValue && reachesTarget) value = FStartValue;
 

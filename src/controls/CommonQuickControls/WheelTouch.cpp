@@ -50,6 +50,7 @@ void TCustomWheel::FollowTouchDrag(TTouchPoint& point) {
   const TPointF previous = AdvanceContact(point);
   const double speed = kTouchSpeed / Metrics().TrueScale;
   TDragStep step = OnDragAxes((point.X - previous.X) * speed, (previous.Y - point.Y) * speed);
+  // Straying counts across the drag axis, so that a horizontal drag does not grow finer as it goes.
   if (TPointF travel; point.GetDelta(travel.X, travel.Y)) {
     step.Along *= SidewaysGain(OnDragAxes(travel.X, -travel.Y).Across, kTouchHalvingTravel);
   }
@@ -58,8 +59,10 @@ void TCustomWheel::FollowTouchDrag(TTouchPoint& point) {
 
 void TCustomWheel::EndTouchDrag() {
   FDragState = dsIdle;
+  StopDelayedRelease();
   SetPressed(false);
   if (FFXWhen == FX_OnOver) StartGlow(false);
+  // Last, as at the mouse's release: the handler may destroy the control.
   if (OwesRelease()) OnRelease(this);
 }
 
@@ -87,7 +90,9 @@ void TCustomWheel::FollowGesture(const TGestureEventInfo& info) {
   const TWatch alive(this);
   MoveBy(travel - std::exchange(FGestureTravel, travel), {});
   if (!alive || !info.Flags.Has(gfEnd)) return;
+  StopDelayedRelease();
   SetPressed(false);
+  // Last, as at the mouse's release: the handler may destroy the control.
   if (OwesRelease()) OnRelease(this);
 }
 

@@ -107,6 +107,7 @@ void TCustomWheel::SetValueEx(int value, bool notify) {
 }
 
 void TCustomWheel::SetValueWrapped(int64_t value, bool notify, bool allowSmooth) {
+  // A range without values has nothing to wrap around.
   if (const int64_t period = DisplayRange(); FOptions.Has(wwEndless) && period > 0) {
     value = Min() + ((value - Min()) % period + period) % period;
   }
@@ -114,6 +115,7 @@ void TCustomWheel::SetValueWrapped(int64_t value, bool notify, bool allowSmooth)
   const TScopeExit landed([&] {
     if (alive) FJumping = false;
   });
+  // A flag of its own, so that `OnChange` sees the options as the user set them.
   FJumping = !allowSmooth;
   SetValueEx(int(Clamp64(value, Min(), Max())), notify);
 }
@@ -125,6 +127,7 @@ int TCustomWheel::ValueAtFraction(double fraction) const {
 
 // Pauses
 
+// Put in order here, whoever supplies them, since drags and steps search them in order.
 void TCustomWheel::SetPauses(std::vector<int> values) {
   std::ranges::sort(values);
   values.erase(std::unique(values.begin(), values.end()), values.end());
@@ -205,6 +208,7 @@ void TCustomWheel::MoveBy(double delta, TShiftState shift) {
   FDragPos += distance;
   // A drag that begins on a pause leaves it at once, whichever way it goes.
   if (std::exchange(FOnPause, false) && distance < 0) FDragPos -= PauseLength();
+  // Wrapped after the pause is left, so that the drag position stays within one turn.
   if (FOptions.Has(wwEndless)) {
     const double period = double(DisplayRange()) * UnitsPerValue() + double(FPauses.size()) * PauseLength();
     if (period > 0) FDragPos -= period * std::floor(FDragPos / period);
@@ -224,6 +228,8 @@ void TCustomWheel::DelayedReleaseTick(TObject*) {
   StopAutoRepeatFor(this);
   OnRelease(this);
 }
+
+void TCustomWheel::StopDelayedRelease() { StopAutoRepeat(Bind<&TCustomWheel::DelayedReleaseTick>(this)); }
 
 void TCustomWheel::BeginLinkedMove() {
   BeginMove();

@@ -137,6 +137,7 @@ float RadiusInsideRuler(const TKnobFace& face) {
 float RulerInnerRadius(const TKnobFace& face, float radius, float outer) {
   const bool toothed = face.Knob.GearStyle() == VWG_Smooth || face.Knob.GearStyle() == VWG_Cog;
   const float allowance = toothed ? RadiusInsideRuler(face) * face.Knob.DentSize() / 2 - 1 : 0;
+  // Shallow teeth make the allowance negative, which must not carry the ruler out past its own end.
   return std::min(std::min(radius, outer) - allowance, outer);
 }
 
@@ -186,6 +187,7 @@ TTickLengths MeasureTicks(const TKnobFace& face) {
   switch (face.Knob.RailStyle()) {
     case VWR_RulerIn: return inwardTo(body / 3 * (face.Knob.CapStyle() == VWC_GearGlass ? 1 : 2));
     case VWR_InterFillIn: return inwardTo(inner);
+    // A big tick with no room inward stays at the rim rather than pointing out of the knob.
     case VWR_RulerInBrisa: return inwardTo(std::min(inner + 2, outer));
     default: return {inner, outer - inner, smallTip(0.4f) - inner};
   }

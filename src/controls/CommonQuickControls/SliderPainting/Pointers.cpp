@@ -139,6 +139,7 @@ class TSliderPointerPainter {
     const TTwoColors light{ColorWithAlpha(FFace.FillColor, Round(255 * FFace.Glow)),
                            ColorWithAlpha(FFace.FillColor, 0)};
     if (FStyle == VSP_Opening2) {
+      // No taller than the handle, so that a strong glow does not spill over the rail.
       const TPointF radii{slit.Width() / 2, std::min(6 * halfHeight, FBody.Height() / 2)};
       FPen.FillEllipse(slit.Center(), radii, TGradient{TRadial{slit.Center(), radii.Y, radii.X / radii.Y}, light},
                        vbHardLight);

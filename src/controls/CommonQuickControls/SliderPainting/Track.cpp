@@ -30,7 +30,7 @@ void PaintFilledRail(TVectorPen& pen, const TSliderFace& face, float bulge, TCol
   if (face.ShowsFill()) FillPill(pen, face.Fill, bulge, face.FillColor);
 }
 
-/// An edge that the owner leaves alone keeps its fraction.
+/// An edge that the owner leaves alone keeps its fraction, so that a handler which changes nothing moves no pixel.
 void AdjustFilling(TSliderFace& face) {
   const TRect offered{int(face.Fill.Left), int(face.Fill.Top), int(face.Fill.Right), int(face.Fill.Bottom)};
   TRect rect = offered;
