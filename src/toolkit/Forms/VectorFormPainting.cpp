@@ -100,6 +100,7 @@ void TVectorForm::PaintFrame(TDIB& dib, const TRect& inner) const {
   TVectorRenderer& renderer = dib.GetVectorRenderer();
   renderer.BeginPath();
   if (lit) AddRing(renderer, ToRectF(ClientRect()), ToRectF(inner));
+  // A border no wider than the frame line leaves no room for a grip, which would otherwise point out of the form.
   if (const int grip = std::min(NCBorder().Right, NCBorder().Bottom) - lineWidth; HasSizingBorder() && grip > 0) {
     AddGrip(renderer, ToRectF(inner), float(grip) * (FHotZone == szBottomRight ? 1 + kGripGrowth * FHoverFade : 1));
   }

@@ -119,10 +119,11 @@ void TVectorForm::ResizeTo(TPoint corner, bool square) {
 
 void TVectorForm::EndMoveOrSize() {
   const TWatch alive(this);
+  // Idle first: the normal size is saved only while no drag runs.
   if (std::exchange(FTrackState, tsIdle) == tsSizing) {
     SetSizingCursor(szNothing);
-    SaveNormalSize();
     SetHover(false);
+    SaveNormalSize();
   }
   if (alive) ReleaseCaptureControlEx(this);
 }
