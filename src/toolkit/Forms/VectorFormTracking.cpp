@@ -74,8 +74,8 @@ void TVectorForm::BeginMoveOrSize(TControl* control, TShiftState shift, int x, i
   const bool unfolds = grip && Captionized();
   const TTrackState state = unfolds ? tsIdle : StateAfterPress(shift, zone);
   if (state == tsIdle) {
-    SetCaptureControl(nullptr);
-    if (alive && unfolds) SetCaptionized(false);
+    if (unfolds) SetCaptionized(false);
+    if (alive) SetCaptureControl(nullptr);
     return;
   }
 
