@@ -2,7 +2,9 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "classlib/Set.h"
 #include "classlib/Types.h"
@@ -40,12 +42,23 @@ TShiftState KeyboardShiftState();
 /// What made the message being handled: `ssTouch`, `ssPen` with or without `ssCommand`, or nothing for the mouse.
 TShiftState PointerOrigin();
 
-/// A turn of either wheel, on its way to the control that takes it.
+class TControl;
+
+/// A turn of either wheel, on its way to the control that takes it. However many roads lead through a control, it is
+/// asked once, so that a control that acts on a turn without taking it acts once a notch.
 struct TWheelMessage {
   TShiftState Shift;
   int Delta = 0;
   TPoint ScreenPos;
   bool Handled = false;
+  std::vector<const TControl*> Asked;
+
+  /// Notes the control as asked; false when it was asked already.
+  bool FirstAsk(const TControl* control) {
+    if (std::ranges::find(Asked, control) != Asked.end()) return false;
+    Asked.push_back(control);
+    return true;
+  }
 };
 
 /// An index into the screen's cursor table. Positive ids are free for cursors of one's own.

@@ -93,7 +93,7 @@ void RouteMouseWheel(TWinControl* router, TWheelMessage& wheel, TWheelRoute rout
   if (!target || target == router) return;
   if (route == wrNotification) {
     target->MouseWheelNotification(wheel);
-  } else {
+  } else if (wheel.FirstAsk(target)) {
     wheel.Handled = target->DoMouseWheel(wheel.Shift, wheel.Delta, wheel.ScreenPos);
   }
 }

@@ -66,7 +66,7 @@ enum TWheelRoute : uint8_t {
   wrNotification,  ///< The wheel rises from there through the parents.
 };
 
-/// Hands the wheel to the control under the pointer, unless that is `router` itself.
+/// Hands the wheel to the control under the pointer, unless that is `router` itself. No control hears a turn twice.
 void RouteMouseWheel(TWinControl* router, TWheelMessage& wheel, TWheelRoute route);
 /// Hands `target` a gesture that `source` got.
 void ForwardGestureEvent(TControl* target, const TControl* source, TGestureEventInfo info, bool& handled);

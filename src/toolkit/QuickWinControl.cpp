@@ -12,6 +12,7 @@
 namespace evo {
 namespace {
 
+/// In full and in Unicode, so that a name longer than MAX_PATH or outside the ANSI code page arrives as it is.
 std::wstring DroppedFileName(HDROP drop, UINT index) {
   std::wstring name(DragQueryFileW(drop, index, nullptr, 0), L'\0');
   name.resize(DragQueryFileW(drop, index, name.data(), UINT(name.size() + 1)));

@@ -53,6 +53,7 @@ void TNewCaption::ChangeScale(int multiplier, int divisor) {
 // The look
 
 void TNewCaption::SetStyle(TNewCaptionStyle style) {
+  // The fade of a sober bar would otherwise outlast its style.
   if (std::exchange(FStyle, style) == CS_Sober && style != CS_Sober) SetPaintAlpha(kOpaquePaintAlpha);
   SetTransparent(style == CS_Sober);
   if (const auto* form = OwnerAs<TUnpaintedWPForm>(); form && style == CS_Sober)
@@ -104,6 +105,7 @@ void TNewCaption::TextChanged() {
     InvalidateWinControlRect(this, {FTextLeft - slide - 1, 0, Width() - FTextRightGap + 1, Height()});
 }
 
+// Only a filled bar hides what lies beneath it.
 TRect TNewCaption::GetRect_Opacity() const {
   return FStyle == CS_Normal ? TQuickCustomControl::GetRect_Opacity() : TRect();
 }
@@ -132,6 +134,7 @@ void TNewCaption::MouseDown(TMouseButton button, TShiftState shift, int x, int y
   const TWatch alive(this);
   TQuickCustomControl::MouseDown(button, shift, x, y);
   if (!alive) return;
+  // Every press starts afresh, the second of a double click too, so that a drag from it starts where it was pressed.
   FPressPoint = {x, y};
   FMoving = false;
   if (!FEasyMove || shift.Has(ssDouble)) return;

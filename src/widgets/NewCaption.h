@@ -96,7 +96,8 @@ class TNewCaption : public TQuickCustomControl, public TCaptionBar {
   TNewCaptionOptions FOptions;
   bool FEasyMove = true;
 
-  // The drag of a form that does not track the mouse itself.
+  // The drag of a form that does not track the mouse itself. It is the bar's own, as one drag runs at a time anyway,
+  // and it goes with the bar.
   TPoint FPressPoint;
   bool FMoving = false;
 };

@@ -163,7 +163,7 @@ void TControl::MouseWheelHandler(TWheelMessage& wheel) {
 void TControl::MouseWheelNotification(TWheelMessage& wheel) {
   if (wheel.Handled) return;
   const TWatch alive(this);
-  wheel.Handled = DoMouseWheel(wheel.Shift, wheel.Delta, wheel.ScreenPos) || !alive;
+  if (wheel.FirstAsk(this)) wheel.Handled = DoMouseWheel(wheel.Shift, wheel.Delta, wheel.ScreenPos) || !alive;
   if (!wheel.Handled && FParent) FParent->MouseWheelNotification(wheel);
 }
 

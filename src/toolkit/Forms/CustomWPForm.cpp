@@ -112,6 +112,7 @@ void TCustomWPForm::SetNormalInnerBounds(int left, int top, int width, int heigh
   SetInnerBounds(left, top, size.Width, size.Height);
 }
 
+// The system reports the sizes of a maximised and of a minimised window too, and neither is the normal one.
 void TCustomWPForm::SaveNormalSize() {
   if (FBordered && !Captionized() && !WindowIsMaximized()) FNormalSize = GetFrameInnerRect().Size();
 }
@@ -119,6 +120,7 @@ void TCustomWPForm::SaveNormalSize() {
 bool TCustomWPForm::Captionized() const { return CanCollapse() && GetInnerBounds().Height() <= FCaptionSize.Height; }
 
 void TCustomWPForm::SetCaptionized(bool captionized, bool keepRight) {
+  // A form whose minimum height is no more than its caption's has no collapsed size to go to.
   if (captionized == Captionized() || !CanCollapse()) return;
   const TWatch alive(this);
   SetMaximized(false);
@@ -159,6 +161,7 @@ void TCustomWPForm::ChangeScale(int multiplier, int divisor) {
   RectScale(border, multiplier, divisor);
   SetWindowBorder(border);
   SetSnapBuffer(scale(SnapBuffer()));
+  // So that a collapsed or maximised form comes back at its size in the new scale.
   FNormalSize = {scale(normalSize.Width), scale(normalSize.Height)};
   SaveNormalSize();
 }

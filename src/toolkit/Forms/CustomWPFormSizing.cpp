@@ -73,6 +73,7 @@ TSize TCustomWPForm::MaxTrackSize() const {
 
 void TCustomWPForm::ConstrainSize(int& width, int& height) {
   TQuickWindow::ConstrainSize(width, height);
+  // A scale change brings the limits before the border, which would cut the scaled size short by a border.
   if (FMinMax.Fixed() || ControlState().Has(csScaling)) return;
   width = Limited(width, MinTrackSize().Width, MaxTrackSize().Width);
   height = Limited(height, MinTrackSize().Height, MaxTrackSize().Height);
@@ -188,6 +189,7 @@ void TCustomWPForm::WMSizing(TMessage& message) {
   TRect& rect = message.Data<TRect>();
   // The system has one more code, for a window that is dragged out of its maximised state.
   SnapFormRect(message.WParam <= WMSZ_BOTTOMRIGHT ? TSizingZone(message.WParam) : szMove, rect);
+  // One window can be locked at a time, and the message posted with the first lock ends it.
   if (rect.Size() != BoundsRect().Size() && FOptions.Has(wpNoFlickerSizing) && Parent() && !FLockedParent) {
     FLockedParent = LockWindowUpdate(Parent()->Handle());
     PostMessageW(Handle(), WM_WPUNLOCKUPDATE, 0, 0);
@@ -220,6 +222,7 @@ void TCustomWPForm::WMWindowPosChanging(TMessage& message) {
 
   if (const bool bordered = !minimized && !WindowIsMaximized(); bordered != FBordered) {
     SetBordered(bordered);
+    // The client area is measured anew also for a change of state that keeps the size.
     pos.flags |= SWP_NOCOPYBITS | SWP_FRAMECHANGED;
   }
   pos.x = bounds.Left;

@@ -29,7 +29,8 @@ class TEmbeddedInput : public TBase {
       // From under the pointer the wheel rises to this window again, where the state stops it.
       const TControlStateScope routing(this, csWheeling);
       RouteMouseWheel(this, wheel, wrNotification);
-      if (alive && !wheel.Handled) this->DoMouseWheel(wheel.Shift, wheel.Delta, wheel.ScreenPos);
+      if (alive && !wheel.Handled && wheel.FirstAsk(this))
+        this->DoMouseWheel(wheel.Shift, wheel.Delta, wheel.ScreenPos);
     }
     wheel.Handled = true;
   }

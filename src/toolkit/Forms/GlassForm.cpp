@@ -16,6 +16,7 @@ void TChildVectorForm::HandleMessage(TMessage& message) {
   TVectorForm::HandleMessage(message);
 }
 
+// The class library's window procedure has made the form its parent form's focused control on the way in.
 void TChildVectorForm::WMSetFocus(TMessage& message) {
   const TWatch alive(this);
   DeactivateSiblingForms(Parent(), this);

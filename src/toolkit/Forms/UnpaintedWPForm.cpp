@@ -26,10 +26,12 @@ bool IsModalMouseHookInstalled() { return ModalMouseHook != nullptr; }
 
 void RemoveModalMouseHook() { ModalMouseHook.reset(); }
 
+// Only the modal form itself, so that a form that comes and goes above it does not take its watch away.
 bool TUnpaintedWPForm::IsOutermostModal() const { return IsModal() && Application().ModalLevel() == 1; }
 
 TModalResult TUnpaintedWPForm::ShowModal() {
   SetFormStyle(fsNormal);
+  // The form is hidden, and so deactivated, only once it is no longer modal.
   const TScopeExit unhook([outermost = Application().ModalLevel() == 0] {
     if (outermost) RemoveModalMouseHook();
   });
@@ -37,10 +39,11 @@ TModalResult TUnpaintedWPForm::ShowModal() {
 }
 
 void TUnpaintedWPForm::Activate() {
-  if (IsOutermostModal() && !ModalMouseHook) {
+  const TWatch alive(this);
+  TCustomWPForm::Activate();
+  if (alive && IsOutermostModal() && !ModalMouseHook) {
     ModalMouseHook.reset(SetWindowsHookExW(WH_MOUSE, ModalMouseProc, nullptr, GetCurrentThreadId()));
   }
-  TCustomWPForm::Activate();
 }
 
 void TUnpaintedWPForm::Deactivate() {

@@ -118,6 +118,7 @@ void TVectorForm::SetBordered(bool bordered) {
     }
     SetPadding(NCBorder());
   }
+  // The frame and the children's area move with the border, whether or not the size changes.
   InvalidateForm();
   UpdateGlassFrame(false);
 }
@@ -153,6 +154,7 @@ void TVectorForm::HandleMessage(TMessage& message) {
     case WM_NCACTIVATE: return WMNCActivate(message);
     case WM_TABLET_QUERYSYSTEMGESTURESTATUS: return WMQuerySystemGestureStatus(message);
     case WM_CAPTURECHANGED:
+      // The capture passing from a windowless control of the form to the form itself is no loss.
       if (reinterpret_cast<HWND>(message.LParam) != WindowHandle()) EndMoveOrSize();
       break;
   }
@@ -238,6 +240,7 @@ void TVectorForm::FrameFadeTick() {
   FFocusFade = Options().Has(wpNoFocusAnim) ? focusEnd : Faded(FFocusFade, Active(), kFocusTimes);
   FShowFade = std::min(FShowFade + float(GetAnimFrameTime()) / kSweepMs, 1.0f);
 
+  // Before the notifications, so that a fade that they start keeps its tick.
   if (FHoverFade == hoverEnd && FFocusFade == focusEnd && FShowFade == 1) {
     UnregisterAnimCallback(Bind<&TVectorForm::FrameFadeTick>(this));
   }

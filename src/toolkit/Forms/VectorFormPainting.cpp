@@ -74,6 +74,7 @@ void TVectorForm::Paint() {
   const TFrameColor background = GetFocusFrameColor();
   dib.FillRect(inner, ColorScale(ColorToPixel(background.Color), background.Alpha));
   if (framed && FStyle == fsSober && (NCBorder().Top != 0 || Parent())) PaintTopHighlight(dib, inner);
+  // The grip lies inside the frame line, so a clip in its corner paints the frame too.
   if (framed && !dib.RectCoversClip(RectShrunk(inner, {0, 0, NCBorder().Right, NCBorder().Bottom}))) {
     PaintFrame(dib, inner);
   }
@@ -94,12 +95,14 @@ void TVectorForm::PaintFrame(TDIB& dib, const TRect& inner) const {
   const TPixel dark = ColorBrightenByLuma(ColorToPixel(GetFocusFrameColor().Color), -kFrameDarkening);
   const TPixel line = ColorBlend(HighlightColor(), dark, Round(FHoverFade * kFullAlpha));
   const bool lit = FHoverFade != 0 || FShowFade < 1;
+  // A plain frame and the grip do not overlap, so the frame comes first, and a form without a grip needs no path.
   if (!lit) dib.FrameRect(ClientRect(), line, kFullAlpha, lineWidth);
   if (!lit && !HasSizingBorder()) return;
 
   TVectorRenderer& renderer = dib.GetVectorRenderer();
   renderer.BeginPath();
   if (lit) AddRing(renderer, ToRectF(ClientRect()), ToRectF(inner));
+  // A border no wider than the frame line leaves no room for a grip, which would otherwise point out of the form.
   if (const int grip = std::min(NCBorder().Right, NCBorder().Bottom) - lineWidth; HasSizingBorder() && grip > 0) {
     AddGrip(renderer, ToRectF(inner), float(grip) * (FHotZone == szBottomRight ? 1 + kGripGrowth * FHoverFade : 1));
   }

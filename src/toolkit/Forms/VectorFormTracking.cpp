@@ -74,8 +74,8 @@ void TVectorForm::BeginMoveOrSize(TControl* control, TShiftState shift, int x, i
   const bool unfolds = grip && Captionized();
   const TTrackState state = unfolds ? tsIdle : StateAfterPress(shift, zone);
   if (state == tsIdle) {
-    SetCaptureControl(nullptr);
-    if (alive && unfolds) SetCaptionized(false);
+    if (unfolds) SetCaptionized(false);
+    if (alive) SetCaptureControl(nullptr);
     return;
   }
 
@@ -119,10 +119,11 @@ void TVectorForm::ResizeTo(TPoint corner, bool square) {
 
 void TVectorForm::EndMoveOrSize() {
   const TWatch alive(this);
+  // Idle first: the normal size is saved only while no drag runs.
   if (std::exchange(FTrackState, tsIdle) == tsSizing) {
     SetSizingCursor(szNothing);
-    SaveNormalSize();
     SetHover(false);
+    SaveNormalSize();
   }
   if (alive) ReleaseCaptureControlEx(this);
 }

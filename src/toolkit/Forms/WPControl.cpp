@@ -69,6 +69,7 @@ void TWPControl::SetBorder(const TRect& margins) {
 void TWPControl::SetWindowBorder(const TRect& border) {
   FLayout.Offset = -border.TopLeft();
   if (std::exchange(FWindowBorder, border) == border) return;
+  // The system measures the client area only when it is told that the frame has changed.
   RefreshWindowFrame(this);
   Invalidate();
 }
@@ -122,6 +123,7 @@ void TWPControl::WMMove(TMessage& message) {
 void TWPControl::WMWindowPosChanged(TMessage& message) {
   const TWatch alive(this);
   const TSize oldSize = std::exchange(FSizeBeforeChange, BoundsRect().Size());
+  // Through a scale change the child forms scale with the control, and following it as well would scale them twice.
   if (oldSize != BoundsRect().Size() && !ControlState().Has(csScaling)) {
     // The right and bottom margins move, and the window's class repaints only what is new.
     if (FLayout.Border.BottomRight() != TPoint()) Invalidate();

@@ -28,6 +28,7 @@ struct TTileAxis {
   int FarMargin;
   int Offset;
 
+  // Otherwise a piece would have no length, or lie before the area, where the bitmap painter does not reach.
   bool Fits() const {
     return NearMargin >= 0 && FarMargin >= 0 && NearMargin + FarMargin < BitmapLength && FarMargin <= AreaLength &&
            Offset <= 0 && -Offset <= BitmapLength - FarMargin;

@@ -273,6 +273,28 @@ TEST_F(FramedForm, ItsOwnCaptureLetsTheWheelThrough) {
   EXPECT_EQ(turns, 2);
 }
 
+// A turn that nobody takes rises from under the pointer to the form, asking each control on the way once.
+TEST_F(FramedForm, EachControlHearsAnUntakenTurnOnce) {
+  std::vector<TObject*> asked;
+  auto pass = [&](TObject* sender, TShiftState, int, TPoint, bool&) { asked.push_back(sender); };
+  auto* panel = Place<TSwatchPanel>(FForm.get(), {0, 0, 80, 80});
+  auto* swatch = Place<TSwatch>(panel, {10, 10, 50, 50});
+  swatch->OnMouseWheel = panel->OnMouseWheel = FForm->OnMouseWheel = pass;
+  FForm->Show();
+  const std::vector<TObject*> road{swatch, panel, FForm.get()};
+  const auto turn = [&] {
+    FForm->Perform(WM_MOUSEWHEEL, WHEEL_DELTA << 16, PointToLParam(CenterOf(*swatch)));
+    return std::exchange(asked, {});
+  };
+  EXPECT_EQ(turn(), road);
+  FForm->SetOptions({wpWheelOnCapture});
+  SetCapture(FHost.Handle());
+  EXPECT_EQ(turn(), road);
+  SetCapture(FForm->Handle());
+  EXPECT_EQ(turn(), road);
+  ReleaseCapture();
+}
+
 TEST_F(FramedForm, TheStripsThatResizeItAttractATouch) {
   static std::vector<TRect> offered;
   const TScopedValue apis(TouchApis, TouchApis);

@@ -93,6 +93,21 @@ TEST_F(EditorForm, TheWheelRisesFromUnderThePointerAndNeverReachesTheHost) {
   EXPECT_TRUE(FHost.Received(WM_MOUSEWHEEL).empty());
 }
 
+TEST_F(EditorForm, EachControlHearsAnUntakenTurnOnce) {
+  std::vector<TObject*> asked;
+  auto pass = [&](TObject* sender, TShiftState, int, TPoint, bool&) { asked.push_back(sender); };
+  FField->OnMouseWheel = FPanel->OnMouseWheel = FForm->OnMouseWheel = pass;
+  // The panel, a form of its own, ends the road.
+  const std::vector<TObject*> road{FField, FPanel};
+  SendMessageW(FForm->Handle(), WM_MOUSEWHEEL, WHEEL_DELTA << 16, PointToLParam(CenterOf(*FField)));
+  EXPECT_EQ(std::exchange(asked, {}), road);
+  // The system's own road, from the wheel to the window under the pointer.
+  MoveMouse(CenterOf(*FField));
+  TurnWheel(-1);
+  EXPECT_EQ(asked, road);
+  EXPECT_TRUE(FHost.Received(WM_MOUSEWHEEL).empty());
+}
+
 TEST_F(EditorForm, ChildFormsStayAtTheEdgesThatTheyTouch) {
   const struct {
     TRect Before;
