@@ -75,6 +75,7 @@ void TDIB::CopyTo(TDIB& dest, int x, int y, TRect source) const {
   } else if (BitCount() == dest.BitCount() && (BitCount() <= 8 || BitFields() == dest.BitFields())) {
     CopyAsStored(*this, source, dest, x, y);
   } else {
+    // Bytes of one depth or layout mean nothing in another, and GDI would pass over the clip: pixels go by colour.
     CopyConverting(*this, source, dest, x, y);
   }
 }

@@ -41,6 +41,7 @@ void FilterBox(TDIB& dib, const TRect& area, TSize mask, TPoint anchor) {
 
 void TDIB::ResizeTo(TDIB& dest, const TRect& source, const TRect& destRect, double xFactor, double yFactor,
                     double xShift, double yShift, int interpolation) const {
+  // Only the clipped part of the destination is written, as by every other drawing into the bitmap.
   TRect visible = destRect;
   if (source.IsEmpty() || Width() == 0 || !dest.ClipRect(visible) || !IppPrimitivesReady()) return;
 
