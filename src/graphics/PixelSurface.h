@@ -174,7 +174,8 @@ class TPixelSurface {
   void MakeOpaque(TRect rect);
   /// At 32 bits, the alpha too.
   void ScaleColors(TRect rect, float factor);
-  /// These two ignore the clip, and leave other depths than 32 bits alone.
+  /// These two ignore the clip, and leave other depths than 32 bits alone. They are cut to the pixels, so that a
+  /// rectangle past the edges changes nothing outside them.
   void Premultiply(TRect rect);
   void Unpremultiply(TRect rect);
 
