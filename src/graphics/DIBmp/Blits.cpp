@@ -28,6 +28,7 @@ void CopyTrueColor(const TDIB& from, const TRect& source, TDIB& dest, int x, int
 void CopyAsStored(const TDIB& from, const TRect& source, TDIB& dest, int x, int y) {
   if (from.BitCount() >= 8) {
     if (!Ipp.ippiCopyManaged_8u_C1R) return;
+    // Streaming stores run forward only; the plain copy orders its rows, so it serves a copy within one store.
     const bool mayOverlap = &from.Image() == &dest.Image();
     Ipp.ippiCopyManaged_8u_C1R(from.PixelPtr(source.Left, source.Top), IppStep(from), dest.PixelPtr(x, y),
                                IppStep(dest), {source.Width() * from.BytesPerPixel(), source.Height()},
@@ -83,7 +84,8 @@ void TDIB::CopyTo(TDIB& dest, int x, int y, TRect source) const {
 void TDIB::BlendTo(TDIB& dest, int x, int y, TRect source, int alpha) const {
   if (alpha <= 0) return;
   if (BitCount() != dest.BitCount() || !IsTrueColor(dest)) {
-    // Across depths, pixels that have an alpha of their own keep it.
+    // Across depths the row routines serve, so no store is forced into a section for GDI; pixels that have an alpha
+    // of their own keep it.
     return AlphaDrawTo(dest, x, y, source, BitCount() == 32 ? alpha : -alpha);
   }
   if (!ClipBlit(dest, x, y, source)) return;
