@@ -56,6 +56,7 @@ void BuildGradientTable(int16_t* table, int count, const TFloats4& start, const 
   if (count <= 0) return;
   std::array<float, kMaxGradientEntries> storage;
   const std::span ramp(storage.data(), std::min(count, kMaxGradientEntries));
+  // A table of one entry holds the start colour rather than a step divided by zero.
   const float step = 1 / float(std::max<size_t>(ramp.size() - 1, 1));
 
   if (!flags.Has(rpExponential))

@@ -23,6 +23,7 @@ void TDIBmp::Assign(const TGraphic* source) {
 }
 
 void TDIBmp::SetILCount(int count) {
+  // No strip has zero cells, and a count of minus the lowest integer could not be negated into a width.
   FILCount = count == 0 ? 1 : std::max(count, -kNoValue);
   Changed();
 }
@@ -34,12 +35,14 @@ int TDIBmp::GetCellWidth() const { return FILCount > 0 ? Ceil(double(Width()) / 
 TRect TDIBmp::GetCellRect(int index) const {
   const double cell = index;
   const double start = index <= 0 ? -cell : FILCount > 0 ? cell * Width() / FILCount : cell * -FILCount;
+  // A blit takes a source inside the bitmap, so a cell that would reach past the strip's end is cut to it.
   const int left = Ceil(std::min<double>(start, Width()));
   return Bounds(left, 0, std::min(GetCellWidth(), Width() - left), Height());
 }
 
 void TDIBmp::DrawTo(TDIB& dest, int x, int y, const TRect& source) const {
   if (BlendsAlpha()) {
+    // A destination of any depth is blended by the row routines, through a 32-bit copy, not by GDI on its canvas.
     AlphaDrawTo(dest, x, y, source);
   } else {
     CopyTo(dest, x, y, source);
@@ -69,6 +72,7 @@ void TDIBmp::SetDPI(int dpi, TRescaleFlags flags) {
   dpi = std::max(dpi, kDefaultDPI);
   const int oldDPI = std::max(DPI(), kDefaultDPI);
   StoreDPI(dpi);
+  // At a factor of 1 resampling would only soften the cells.
   if (dpi != oldDPI) RescaleUniform(double(dpi) / oldDPI, flags);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 int MaskWidth(uint32_t mask) { return mask ? std::countr_one(mask >> std::countr_zero(mask)) : 0; }
 
-/// Repeats the field's bits until they fill a byte.
+/// Repeats the field's bits until they fill a byte, so that a full field of any width reads as 255.
 uint32_t Widen(uint32_t field, int width) {
   uint32_t byte = field << (8 - width);
   for (int filled = width; filled < 8; filled *= 2) byte |= byte >> filled;

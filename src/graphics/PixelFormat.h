@@ -37,7 +37,8 @@ struct TBitFields {
 
   /// Keeps only the width of each mask: its run of ones from the lowest set bit.
   static TBitFields FromMasks(uint32_t red, uint32_t green, uint32_t blue);
-  /// 5-5-5 for 16 bits per pixel, otherwise 8-8-8.
+  /// 5-5-5 for 16 bits per pixel, otherwise 8-8-8. Three bytes do not fit into 16 bits, so a 16-bit store takes the
+  /// layout that a file without masks has.
   static constexpr TBitFields Default(int bitCount) { return bitCount == 16 ? TBitFields{5, 5, 5} : TBitFields{}; }
 
   /// Whether every width is in range and all of them fit into a pixel of this depth.

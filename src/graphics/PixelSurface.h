@@ -134,6 +134,7 @@ class TPixelSurface {
   /// Cuts a rectangle to the drawable clip; answers whether anything is left.
   bool ClipRect(TRect& rect) const;
   /// Cuts the copy of `source` to (x, y) of `dest` down to the pixels that this surface has and `dest` lets through.
+  /// The source is cut too, so that a caller's rectangle that reaches past the pixels reads nothing outside them.
   bool ClipBlit(const TPixelSurface& dest, int& x, int& y, TRect& source) const;
 
   // Pen
@@ -173,7 +174,8 @@ class TPixelSurface {
   void MakeOpaque(TRect rect);
   /// At 32 bits, the alpha too.
   void ScaleColors(TRect rect, float factor);
-  /// These two ignore the clip, and leave other depths than 32 bits alone.
+  /// These two ignore the clip, and leave other depths than 32 bits alone. They are cut to the pixels, so that a
+  /// rectangle past the edges changes nothing outside them.
   void Premultiply(TRect rect);
   void Unpremultiply(TRect rect);
 

@@ -44,6 +44,7 @@ void ReleaseScratchDIB(TDIB* dib) {
 }
 
 void FreeScratchDIBs() {
+  // A lent bitmap is still being drawn into; its borrower hands it back, and the next call frees it.
   std::erase_if(ScratchDIBPool, IsFree);
   ScratchDIBPool.shrink_to_fit();
 }

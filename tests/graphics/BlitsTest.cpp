@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "classlib/ScopeExit.h"
 #include "support/IppFunctionTable.h"
@@ -117,6 +118,53 @@ TEST(Blits, ComposeMovesTheSecondSourceWithTheClipping) {
   a.SetPremultiplied(false);
   a.ComposeTo(b, 2, 0, dest, 0, 0, a.GetBounds(), opPlus, 51, 204);
   EXPECT_EQ(StoredPixels(dest), (TPixelGrid{{160, 220, 1}}));
+}
+
+TEST(Blits, WithinOneStoreGiveWhatACopyThroughScratchGives) {
+  using TBlitAt = std::function<void(const TDIB& source, TDIB& dest, TPoint at, TRect area)>;
+  // Opaque pixels at full alpha, so that every blit is a plain copy.
+  const std::pair<const char*, TBlitAt> blits[] = {
+      {"CopyTo", [](const TDIB& s, TDIB& d, TPoint at, TRect area) { s.CopyTo(d, at.X, at.Y, area); }},
+      {"BlendTo", [](const TDIB& s, TDIB& d, TPoint at, TRect area) { s.BlendTo(d, at.X, at.Y, area, 256); }},
+      {"AlphaDrawTo", [](const TDIB& s, TDIB& d, TPoint at, TRect area) { s.AlphaDrawTo(d, at.X, at.Y, area); }},
+      {"ComposeTo", [](const TDIB& s, TDIB& d, TPoint at,
+                       TRect area) { s.ComposeTo(d, at.X, at.Y, d, at.X, at.Y, area, opOver, 255, 255); }},
+  };
+  constexpr TRect kSource{2, 2, 10, 4};
+  constexpr TPoint kShifts[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 1}, {-1, -2}};
+  for (const auto& [name, blit] : blits) {
+    for (const int depth : kDepths) {
+      if (std::string_view(name) != "CopyTo" && depth < 24) continue;
+      const auto original = [&](int x, int y) {
+        const TPixel value = (0x9E3779B97F4A7C15 >> (y * 12 + x) % 61) & (depth == 1 ? 1 : 15);
+        return depth == 32 ? value | kAlphaMask : value;
+      };
+      TPixelGrid rows(6, std::vector<TPixel>(12));
+      for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 12; ++x) rows[y][x] = original(x, y);
+      for (const TPoint shift : kShifts) {
+        TPixelGrid expected = rows;
+        for (int y = kSource.Top; y < kSource.Bottom; ++y)
+          for (int x = kSource.Left; x < kSource.Right; ++x) expected[y + shift.Y][x + shift.X] = original(x, y);
+        const TPoint at = kSource.TopLeft() + shift;
+
+        TGridDIB dest(depth, rows);
+        blit(dest, dest, at, kSource);
+        EXPECT_EQ(StoredPixels(dest), expected)
+            << name << " at " << depth << " bits, by " << shift.X << ", " << shift.Y;
+
+        // Another bitmap on the same store, under an origin of its own.
+        TGridDIB sharedDest(depth, rows);
+        TDIB sharer;
+        sharer.Assign(&sharedDest);
+        ASSERT_EQ(&sharer.Image(), &sharedDest.Image());
+        sharer.MoveOrigin(2, 1, vsPixelsOnly);
+        blit(sharer, sharedDest, at, Bounds(kSource.Left - 2, kSource.Top - 1, kSource.Width(), kSource.Height()));
+        EXPECT_EQ(StoredPixels(sharedDest), expected)
+            << name << " at " << depth << " bits, by " << shift.X << ", " << shift.Y << ", shared";
+      }
+    }
+  }
 }
 
 TEST(Blits, BothKindsOfStoreReachADeviceContext) {

@@ -28,12 +28,15 @@ void CopyTrueColor(const TDIB& from, const TRect& source, TDIB& dest, int x, int
 void CopyAsStored(const TDIB& from, const TRect& source, TDIB& dest, int x, int y) {
   if (from.BitCount() >= 8) {
     if (!Ipp.ippiCopyManaged_8u_C1R) return;
+    // Streaming stores run forward only; the plain copy orders its rows, so it serves a copy within one store.
     const bool mayOverlap = &from.Image() == &dest.Image();
     Ipp.ippiCopyManaged_8u_C1R(from.PixelPtr(source.Left, source.Top), IppStep(from), dest.PixelPtr(x, y),
                                IppStep(dest), {source.Width() * from.BytesPerPixel(), source.Height()},
                                mayOverlap ? 0 : kIppNonTemporalStore);
     return;
   }
+  // Packed pixels are copied one by one, forward, so a part of the same rows is read from a copy of it.
+  if (WritesOverSource(from, source, dest, x, y)) return CopyAsStored(TPartCopy(from, source), source, dest, x, y);
   // Several pixels share a byte, so a row pointer cannot include the origin's column.
   for (int row = 0; row < source.Height(); ++row) {
     for (int column = 0; column < source.Width(); ++column) {
@@ -73,6 +76,7 @@ void TDIB::CopyTo(TDIB& dest, int x, int y, TRect source) const {
   } else if (BitCount() == dest.BitCount() && (BitCount() <= 8 || BitFields() == dest.BitFields())) {
     CopyAsStored(*this, source, dest, x, y);
   } else {
+    // Bytes of one depth or layout mean nothing in another, and GDI would pass over the clip: pixels go by colour.
     CopyConverting(*this, source, dest, x, y);
   }
 }
@@ -80,10 +84,12 @@ void TDIB::CopyTo(TDIB& dest, int x, int y, TRect source) const {
 void TDIB::BlendTo(TDIB& dest, int x, int y, TRect source, int alpha) const {
   if (alpha <= 0) return;
   if (BitCount() != dest.BitCount() || !IsTrueColor(dest)) {
-    // Across depths, pixels that have an alpha of their own keep it.
+    // Across depths the row routines serve, so no store is forced into a section for GDI; pixels that have an alpha
+    // of their own keep it.
     return AlphaDrawTo(dest, x, y, source, BitCount() == 32 ? alpha : -alpha);
   }
   if (!ClipBlit(dest, x, y, source)) return;
+  if (WritesOverSource(*this, source, dest, x, y)) return TPartCopy(*this, source).BlendTo(dest, x, y, source, alpha);
   ComposeTrueColor(*this, source.TopLeft(), AlphaByte(alpha), dest, {x, y}, kOpaqueByte, dest, PlacedAt(source, x, y),
                    ippAlphaOver);
 }
@@ -97,6 +103,8 @@ void TDIB::AlphaDrawTo(TDIB& dest, int x, int y, TRect source, int alpha) const 
     AlphaDrawTo(backdrop, x, y, source, alpha);
     return backdrop.CopyBackTo(dest);
   }
+  if (WritesOverSource(*this, source, dest, x, y))
+    return TPartCopy(*this, source).AlphaDrawTo(dest, x, y, source, alpha);
 
   const uint8_t* const from = PixelPtr(source.Left, source.Top);
   uint8_t* const to = dest.PixelPtr(x, y);
@@ -128,6 +136,14 @@ void TDIB::ComposeTo(const TDIB& sourceB, int xB, int yB, TDIB& dest, int x, int
   const TRect areaA = PlacedAt(areaB, x + destToA.X, y + destToA.Y);
   const TRect area = PlacedAt(areaB, x, y);
 
+  if (WritesOverSource(*this, areaA, dest, area.Left, area.Top)) {
+    return TPartCopy(*this, areaA)
+        .ComposeTo(sourceB, areaB.Left, areaB.Top, dest, area.Left, area.Top, areaA, op, alphaA, alphaB);
+  }
+  if (WritesOverSource(sourceB, areaB, dest, area.Left, area.Top)) {
+    return ComposeTo(TPartCopy(sourceB, areaB), areaB.Left, areaB.Top, dest, area.Left, area.Top, areaA, op, alphaA,
+                     alphaB);
+  }
   const auto type = TIppAlphaType(int(op) + (FPremultiplied ? ippAlphaOver : ippAlphaOverPremul));
   const auto compose = [&](const TDIB& a, const TDIB& b, TDIB& result) {
     ComposeTrueColor(a, areaA.TopLeft(), alphaA, b, areaB.TopLeft(), alphaB, result, area, type);

@@ -88,6 +88,7 @@ void TDIB::AddBorders(const TRect& borders, TBorderFill fill, TPixel color) {
   const TSize size = WithBorders(GetBounds().Size(), borders);
   if (size.Width == 0 || size.Height == 0) return Clear();
 
+  // The borders take the colour whatever this bitmap's origin and pen mode are.
   TBlankLike grown(*this, size, FImage->Kind());
   if (fill == bfColor) grown.FillRect(grown.GetBounds(), color);
   CopyTo(grown, borders.Left, borders.Top, PlacedAt(GetBounds(), -Origin().X, -Origin().Y));

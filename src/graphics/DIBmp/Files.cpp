@@ -96,6 +96,7 @@ void TDIB::SavePNG(TStream& stream, bool uncompressed) const {
 }
 
 void TDIB::LoadTGA(const std::wstring& fileName) {
+  // Opened before anything changes, so that a file that cannot be read leaves the old image, as with every reader.
   TFileStream file(fileName, fmOpenRead);
   SetImage(MakeStore(ReadTgaFile(file), skMemoryOnly));
   if (FPremultiplied && BitCount() == 32) Premultiply(PixelBounds());

@@ -22,6 +22,7 @@ TIppRect RegionOf(const TDIB& dib, const TRect& area) {
 }
 
 int InterpolationFor(TRescaleFlags flags, double smallerFactor) {
+  // Nearest neighbour reads nothing beyond the edges, so it takes no border.
   if (flags.Has(rsNearest)) return kIppInterNearest;
   return (smallerFactor < 1 && !flags.Has(rsAlwaysLanczos) ? kIppInterSuper : kIppInterLanczos) |
          (flags.Has(rsConstantBorder) ? kResizeConstantBorder : 0) |
@@ -41,6 +42,7 @@ void FilterBox(TDIB& dib, const TRect& area, TSize mask, TPoint anchor) {
 
 void TDIB::ResizeTo(TDIB& dest, const TRect& source, const TRect& destRect, double xFactor, double yFactor,
                     double xShift, double yShift, int interpolation) const {
+  // Only the clipped part of the destination is written, as by every other drawing into the bitmap.
   TRect visible = destRect;
   if (source.IsEmpty() || Width() == 0 || !dest.ClipRect(visible) || !IppPrimitivesReady()) return;
 
@@ -56,6 +58,7 @@ void TDIB::ResizeTo(TDIB& dest, const TRect& source, const TRect& destRect, doub
     from.ResizeTo(to, source, destRect, xFactor, yFactor, xShift, yShift, interpolation);
   };
   if (FImage->Compressed()) return resizeBetween(TExpandedCopy(*this), dest);
+  // The primitive writes pixels of the source's layout, so other pairs of depths meet in 32-bit copies.
   if (BitCount() != dest.BitCount() || !CanResample(BitCount())) {
     TTrueColorCopy result(dest, visible);
     resizeBetween(TTrueColorCopy(*this, source), result);
@@ -82,6 +85,7 @@ void TDIB::ResampleCells(std::span<const TRect> cells, int cellWidth, double xFa
                          TRescaleFlags flags) {
   TDIB original;
   original.SetImage(FImage);
+  // 16-bit pixels have no resize primitive, so nearest neighbour too takes them to 24 bits.
   if (flags.Has(rsNearest) ? !CanResample(BitCount()) : !IsTrueColor(*this)) original.SetBitCount(24);
 
   const int width = int(std::min<int64_t>(std::ssize(cells) * cellWidth, kNoValue));
@@ -115,6 +119,7 @@ void TDIB::BoxBlur(const TRect& rect, TSize mask, TPoint anchor) {
       Height() < int64_t{rect.Top} + mask.Height + 2 * int64_t{anchor.Y}) {
     return;
   }
+  // The filter stays within the pixels, keeps its anchor inside the mask, and reads indexed pixels by their colours.
   TRect area = rect;
   RectIntersectWith(area, PixelBounds());
   if (area.IsEmpty() || !PointInRect({0, 0, mask.Width, mask.Height}, anchor) || !IppPrimitivesReady()) return;

@@ -96,6 +96,7 @@ void TDIBSharedImage::FreeBits() {
 
 std::shared_ptr<TDIBSharedImage> TDIBSharedImage::CopyDecompressed(TStoreKind kind) const {
   if (FData.empty()) {
+    // The colours stay for the size that the bitmap is given next.
     auto empty = std::make_shared<TDIBSharedImage>(kind);
     empty->SetColors(FFormat.ColorTable);
     return empty;

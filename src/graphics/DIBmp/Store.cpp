@@ -16,6 +16,8 @@ TDIB::TDIB(int width, int height, int bitCount, TStoreKind kind) {
   SetPaletteModified(true);
 }
 
+// The copy takes the source's colours and bit fields, without which its pixels would mean other colours; the copy
+// of an empty bitmap is empty.
 TDIB::TDIB(const TDIB& source, bool copyPixels) : TDIB() {
   const TStoreKind kind = source.FImage->Kind();
   if (source.Width() <= 0 || source.Height() <= 0) return;
@@ -75,6 +77,7 @@ void TDIB::Clear() {
 }
 
 void TDIB::MakeUnique(TStoreKind kind) {
+  // A copy of a section is a section, so a private section already is what a memory-only request would get.
   if (!MemoryOnly()) kind = skDIBSection;
   const bool isUnique = kind == FImage->Kind() && FImage.use_count() == 1 && !FImage->Compressed();
   if (!isUnique && !FExternalBits) SetImage(FImage->CopyDecompressed(kind));
@@ -124,6 +127,7 @@ void TDIB::FreeBits() {
 }
 
 void TDIB::SetColors(const TColorTable& colors) {
+  // A bitmap over the caller's pixels stands on the empty store, whose colours are every empty bitmap's.
   if (FExternalBits) return;
   // The table may be that of the store which is about to be replaced.
   const TColorTable copy = colors;

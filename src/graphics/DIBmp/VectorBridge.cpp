@@ -55,6 +55,7 @@ void TDIB::FreeVectorRenderer() {
 
 void TDIB::AttachRendererBits() {
   if (!FRenderer) return;
+  // The renderer writes 32-bit pixels, so rows of another depth are not handed to it to be overrun.
   FRenderer->AttachBits(BitCount() == 32 ? Buffer().Bits : nullptr, Width(), Height(), int32_t(Stride()));
   SyncClip();
 }

@@ -4,6 +4,7 @@
 
 #include "graphics/DIBmp.h"
 #include "support/IppFunctionTable.h"
+#include "support/RectTools.h"
 
 namespace evo {
 
@@ -35,6 +36,24 @@ class TBlankLike : public TDIB {
     SetImage(std::make_shared<TDIBSharedImage>(format, kind));
   }
 };
+
+/// A part of a bitmap in a store of its own, at the same depth and under the coordinates that it has there.
+class TPartCopy : public TBlankLike {
+ public:
+  TPartCopy(const TDIB& source, const TRect& area) : TBlankLike(source, area.Size()) {
+    SetPremultiplied(source.Premultiplied());
+    MoveOrigin(-area.Left, -area.Top);
+    source.CopyTo(*this, area.Left, area.Top, area);
+  }
+};
+
+/// Whether writing `source` at (x, y) of `dest` may overwrite pixels of `source` before they are read. The pixel and
+/// row routines run forward, so such a source is read from a `TPartCopy`, as if through a scratch buffer.
+inline bool WritesOverSource(const TDIB& from, const TRect& source, const TDIB& dest, int x, int y) {
+  if (from.Buffer().Bits != dest.Buffer().Bits) return false;
+  const TPoint toFrom = dest.Origin() - from.Origin();
+  return RectsOverlap(source, Bounds(x + toFrom.X, y + toFrom.Y, source.Width(), source.Height()));
+}
 
 inline bool IsTrueColor(const TDIB& dib) { return dib.BitCount() >= 24; }
 

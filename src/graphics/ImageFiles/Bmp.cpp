@@ -53,6 +53,7 @@ TInfoHeader ReadHeader(TStream& stream, uint32_t size) {
   return {core.Width, core.Height, core.Planes, core.BitCount, bcNone};
 }
 
+/// Run-length data and masks are defined for some depths only; at any other their pixels would be misread.
 bool SuitsDepth(uint32_t compression, int bitCount) {
   switch (compression) {
     case bcNone: return true;
@@ -175,6 +176,7 @@ std::optional<TStoredImage> ReadBmpFile(TStream& stream) {
   if (!header) return std::nullopt;
   RequireValidDIB(header->Type == kFileType);
   auto image = ReadDIB(stream, start + header->PixelOffset);
+  // A file header promises an image, so a file that ends behind it is broken rather than empty.
   RequireValidDIB(image.has_value());
   return image;
 }

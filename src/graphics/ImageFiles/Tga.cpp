@@ -65,6 +65,7 @@ std::optional<TStoredImage> ReadTgaFile(TStream& stream) {
   const auto header = stream.ReadValue<TTgaHeader>();
   if (header.Width == 0 || header.Height == 0) return std::nullopt;
 
+  // Fifteen-bit pixels take two bytes, as 16-bit ones; eight bits of true colour are levels of grey.
   const int bitCount = header.Depth == 15 ? 16 : header.Depth;
   TStoredImage image{{header.Width, header.Height, bitCount, TBitFields::Default(bitCount)}};
   RequireValidDIB(bitCount >= 8 && IsValidGeometry(image.Format));

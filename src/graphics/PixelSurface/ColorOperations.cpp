@@ -43,6 +43,7 @@ void TPixelSurface::MakeOpaque(TRect rect) {
 
 void TPixelSurface::ScaleColors(TRect rect, float factor) {
   if (!ClipRect(rect)) return;
+  // A negative factor gives black and a huge one saturates, rather than wrapping the factor's bits.
   const auto fixed = uint16_t(std::max(Round(std::min<double>(factor * 256, UINT16_MAX)), 0));
   if (BitCount() == 32)
     MulRows32(PixelPtr(rect.Left, rect.Top), rect.Width(), rect.Height(), Stride(), fixed);

@@ -91,6 +91,7 @@ std::array<TEdge, 2> SplitEdges(float from, float to, int clipFrom, int clipTo) 
   const auto fraction = [](int fixed) { return fixed & (kEdgeSteps - 1); };
   const int start = toFixed(from);
   const int end = toFixed(to);
+  // Edges that round to the same 256th cover nothing, where a sum wrapped at 256 would cover the whole pixel.
   if (pixel(end) == pixel(start)) return {{{pixel(start), std::max(end - start - 1, 0)}, {pixel(end), 0}}};
   return {{{pixel(start), kEdgeSteps - 1 - fraction(start)}, {pixel(end), fraction(end)}}};
 }
@@ -119,6 +120,7 @@ void TPixelSurface::FillRect(TRect rect, TPixel color, int alpha) {
 }
 
 void TPixelSurface::FillRectF(const TRectF& rect, TPixel color, int alpha, TCoverageCurve curve) {
+  // An edge that is not a number places no pixel, so such a rectangle covers nothing.
   if (alpha <= 0 || FPenMode == pmModulate || !(rect.Left < rect.Right && rect.Top < rect.Bottom)) return;
   const auto columns = SplitEdges(rect.Left, rect.Right, FDrawableClip.Left, FDrawableClip.Right);
   const auto rows = SplitEdges(rect.Top, rect.Bottom, FDrawableClip.Top, FDrawableClip.Bottom);
@@ -145,6 +147,7 @@ void TPixelSurface::FrameRect(const TRect& rect, TPixel color, int alpha, int th
 }
 
 void TPixelSurface::Frame3D(const TRect& rect, TPixel lightColor, TPixel darkColor, int alpha) {
+  // An empty rectangle has no edges to light or shade; its bands would fall on the pixels beside it.
   if (rect.IsEmpty()) return;
   const auto [left, top, right, bottom] = rect;
   FillRect({left, top, right - 1, top + 1}, lightColor, alpha);

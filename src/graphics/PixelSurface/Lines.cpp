@@ -16,7 +16,7 @@ namespace {
 using TFixed = int64_t;
 constexpr int kFixedBits = 12;
 constexpr TFixed kOne = 1 << kFixedBits;
-/// A thin line with an end further out than this is not drawn.
+/// A thin line with an end further out than this, or not a number, is not drawn: its 4096ths would not fit an int.
 constexpr float kFixedRange = 500'000;
 
 constexpr int Whole(TFixed value) { return int(value >> kFixedBits); }
@@ -162,6 +162,7 @@ void TPixelSurface::ThickLineAA(float x1, float y1, float x2, float y2, float ha
 void TPixelSurface::VSpanAA(int x, float top, float topInner, float bottom, float bottomInner, TPixel color,
                             TCoverageCurve curve, int alpha) {
   const TRect clip = FDrawableClip;
+  // An end that is not finite places no rows.
   if (x < clip.Left || x >= clip.Right || !std::isfinite(top + topInner + bottom + bottomInner)) return;
   if (top > topInner) std::swap(top, topInner);
   if (bottom < bottomInner) std::swap(bottom, bottomInner);

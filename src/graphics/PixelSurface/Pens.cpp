@@ -20,6 +20,7 @@ TPixel Blend(TPixel pixel, TPixel color, int weight, TChannel channel) {
     return Pack(_mm_sub_epi16(Unpack(pixel), Weigh(Unpack(color), Weight(weight))));
   } else {
     const TPixel mixed = Pack(Mix(Unpack(pixel), Unpack(color), Weight(weight)));
+    // A 24-bit pixel has no alpha byte, so there the alpha channel is left as it is, not the next pixel's blue.
     const TPixel changed = Mode == pmChannel ? TPixel{0xFF} << 8 * channel : ~TPixel{0};
     return (mixed & changed) | (pixel & ~changed);
   }
@@ -57,6 +58,7 @@ void TPixelSurface::SetPenMode(TPenMode mode) {
   switch (BitCount()) {
     case 32: FPen = SelectPen<TTrueColor<4>>(mode); break;
     case 24: FPen = SelectPen<TTrueColor<3>>(mode); break;
+    // Other depths go through their colours, since a 32-bit write would run over the pixels beside.
     default: FPen = SelectPen<TAnyDepth>(mode); break;
   }
 }
