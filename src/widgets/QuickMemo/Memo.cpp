@@ -165,13 +165,20 @@ void TQuickCustomMemo::UpdateGestures() {
 void TQuickCustomMemo::SetOptions(TQuickMemoOptions options) {
   const TQuickMemoOptions old = std::exchange(FOptions, options);
   if (old == options) return;
+  // The font's offset follows the options that it is made for, and goes with them.
   if (old.Has(qmAutoYOffset)) QuickFont().SetYOffset(0);
   UpdateYOffset();
-  if (IsSingleLine() && !old.Has(qmSingleLine)) {
-    FState.Text = NormalizeText(FState.Text);
-    if (FUndoState) FUndoState->Text = NormalizeText(FUndoState->Text);
-  }
+  if (!IsSingleLine() || old.Has(qmSingleLine)) return UpdateTextFlags();
+
+  // A single line holds no line break, so those of the text and of what Undo brings back become spaces.
+  if (FUndoState) FUndoState->Text = NormalizeText(FUndoState->Text);
+  std::wstring text = NormalizeText(FState.Text);
+  if (text == FState.Text) return UpdateTextFlags();
+  BeginUpdate();
+  FState.Text = std::move(text);
+  const TWatch alive(this);
   UpdateTextFlags();
+  if (alive) EndUpdate();
 }
 
 void TQuickCustomMemo::SetAlignment(TAlignment alignment) {
