@@ -100,6 +100,7 @@ void TSynthEditorForm::AnimationStep() {
   FCurve.Step(GlideCoefficient());
   if (FColor.IsGliding()) {
     FColor.Step(GlideCoefficient());
+    // Hidden too, so that the controls show the right colour when the editor opens.
     ApplyColours();
   }
 

@@ -69,6 +69,7 @@ bool TQuickCustomMemo::HandleEditingKey(uint16_t key, TShiftState shift) {
 }
 
 void TQuickCustomMemo::DeleteBeside(TTextDirection direction, bool byWord) {
+  // An empty selection, as a Shift+click on the caret leaves, is none: the key still deletes a character.
   if (!GetSelRange().IsEmpty()) return DeleteSelection();
   const int caret = FState.CaretPos;
   if (direction == tdBackward) return Edit({PosBeside(tdBackward, byWord), caret}, {});
@@ -106,6 +107,7 @@ int TQuickCustomMemo::PosBeside(TTextDirection direction, bool byWord) const {
 }
 
 void TQuickCustomMemo::MoveByLines(int lines, bool selecting) {
+  // A read-only text has no caret to place, and keeps to the column of the caret's position.
   const TPoint caret = CaretPoint();
   const TPoint target{FDesiredX.value_or(caret.X), caret.Y + LineHeight() / 2 + lines * LineHeight()};
   MoveCaret(IndexAtPoint(target - ScrollPos()), selecting);

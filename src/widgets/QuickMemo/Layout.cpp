@@ -151,6 +151,7 @@ void TQuickCustomMemo::Zoom(float delta, TPoint point) { ZoomTo(QuickFont().Heig
 
 void TQuickCustomMemo::ZoomTo(float height, TPoint point) {
   height = std::max(std::min(height, float(Metrics().ScaleInt(kMaxZoomHeight))), float(kMinZoomHeight));
+  // At its limit a zoom changes nothing, and does not scroll to the line at the point either.
   if (!CanZoom() || height == QuickFont().Height()) return;
 
   const int held = IndexAtPoint(point);
