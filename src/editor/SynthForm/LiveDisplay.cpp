@@ -60,6 +60,7 @@ void TSynthEditorForm::UpdateDisplay() {
   FCurve.Depart();
   LoadControls();
   BuildTargetCurve();
+  // A hidden editor does not glide, so that it opens on the curve as it is.
   const bool glides = FancyAnimations() >= kGlidingAnimations && !IsNotShowing(this) && StartAnimation();
   if (!glides) FinishGlides();
 }
@@ -104,6 +105,7 @@ void TSynthEditorForm::AnimationStep() {
     ApplyColours();
   }
 
+  // The frame in which everything arrives is painted too.
   if (backgroundMoves) {
     BackgroundChanged();
   } else if (Visible()) {

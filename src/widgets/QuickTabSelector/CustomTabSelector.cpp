@@ -69,7 +69,8 @@ TQuickCustomTabSelector::TQuickCustomTabSelector(TComponent* owner) : TQuickBord
 
 void TQuickCustomTabSelector::SetBtnStyle(TBtnFrameStyle style) {
   if (std::exchange(FBtnStyle, style) == style) return;
-  // The look comes before the arrangement, and the background is painted again, for its colour follows the style.
+  // The look changes first, so that `OnArrange` sees the selector as it is painted; the background is painted again,
+  // for its colour follows the style.
   SetTransparent(IsVectorStyle(style));
   Invalidate();
   Arrange();
