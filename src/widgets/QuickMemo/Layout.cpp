@@ -71,7 +71,8 @@ void TQuickCustomMemo::LayoutScrollers() {
 }
 
 void TQuickCustomMemo::LayoutMemo() {
-  // The maxima that are set here lay out the scrollers, and those the text.
+  // The maxima that are set here lay out the scrollers, and those the text. A window is not waited for, so that the
+  // places of the characters are known before the editor is shown.
   if (FLayingOut || IsLoading() || IsDestroying()) return;
   UpdateLineMetrics();
   int contentWidth = kNoScroller;
