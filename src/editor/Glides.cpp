@@ -28,6 +28,7 @@ void TCurveGlide::SetTarget(const TTransferCurve& curve) {
   // The host may store any humanize amount.
   const auto onDisplay = [](double value) { return std::clamp(value, 0.0, 1.0); };
   for (size_t i = 0; i < FTarget.size(); ++i) {
+    // Each column's input is its own quotient, so that no rounding piles up along the row.
     const float value = curve.Map(float(double(i) / double(FTarget.size())), kUnipolar);
     const THumanizeBand band = curve.BandAround(value, kUnipolar);
     FTarget[i] = {value, onDisplay(band.High), onDisplay(band.Low)};

@@ -50,6 +50,7 @@ void TSynthResModule::WheelMenuPopup(TObject*) {
 
 void TSynthResModule::ResetMenuClick(TObject*) {
   TComponent* control = WheelMenu->PopupComponent();
+  // A button is a value control too, and is asked for first, so that it is raised with its click.
   if (auto* button = dynamic_cast<TQuickBtn*>(control)) {
     button->SetDownAndClick(/*down=*/false, /*notify=*/true);
   } else if (auto* selector = dynamic_cast<TCustomSelector*>(control)) {

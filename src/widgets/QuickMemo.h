@@ -233,6 +233,8 @@ class TQuickCustomMemo : public TVectorPanel {
   /// The column that a run of vertical moves keeps to.
   std::optional<int> FDesiredX;
   bool FSystemCaretShown = false;
+  /// Of a typed character that comes in two.
+  wchar_t FFirstHalf = 0;
 
   TSelectionMode FSelectionMode = smNone;
   /// The word or line on which the drag began.

@@ -564,13 +564,55 @@ TEST_F(MemoTest, UpGoesBackToTheColumnItCameFromAndSelectsWithShift) {
 }
 
 TEST_F(MemoTest, BecomingASingleLineNormalisesTheTextAndWhatUndoBringsBack) {
+  int changes = 0;
+  auto count = [&](TObject*) { ++changes; };
   TKeyedMemo& memo = Make({}, L"a\rb");
   for (const int key : {VK_DOWN, VK_END}) memo.Key(key);
   memo.TypeChar(L'c');
+  memo.OnChange = count;
   memo.SetOptions({qmSingleLine});
   EXPECT_EQ(memo.Text(), L"a bc");
+  EXPECT_EQ(changes, 1);
+  memo.SetOptions({qmSingleLine, qmNoZoom});
+  EXPECT_EQ(changes, 1);
   memo.Undo();
   EXPECT_EQ(memo.Text(), L"a b");
+
+  Make({}, L"ab").OnChange = count;
+  FMemo->SetOptions({qmSingleLine});
+  EXPECT_EQ(changes, 2) << "The text is as it was.";
+}
+
+TEST_F(MemoTest, AZoomMeasuresTheColumnOfVerticalMovesAnew) {
+  TKeyedMemo& memo = Make({}, L"0000\r0\r0000");
+  for (const int key : {VK_END, VK_DOWN}) memo.Key(key);
+  ASSERT_EQ(memo.CaretPos(), 6);
+  memo.ZoomTo(memo.QuickFont().Height() * 2, {});
+  memo.Key(VK_DOWN);
+  EXPECT_EQ(memo.CaretPos(), 8);
+}
+
+TEST_F(MemoTest, ACharacterInTwoHalvesIsTypedAndUndoneAsOne) {
+  TKeyedMemo& memo = Make({});
+  TypeText(L"a\U0001F3B9");
+  EXPECT_EQ(memo.Text(), L"a\U0001F3B9");
+  EXPECT_EQ(memo.CaretPos(), 3);
+  TypeWith(VK_CONTROL, 'Z');
+  EXPECT_EQ(memo.Text(), L"a");
+
+  for (const wchar_t half : {L'\xDFB9', L'\xD83C'}) memo.Perform(WM_CHAR, half);
+  memo.Perform(WM_CHAR, 'b');
+  EXPECT_EQ(memo.Text(), L"ab") << "Half a character is not typed.";
+}
+
+TEST_F(MemoTest, ATallSingleLineFindsItsCharacters) {
+  TKeyedMemo& memo = Make({qmSingleLine}, L"abc");
+  memo.SetHeight(60);
+  PumpMessages();
+  ClickAt(At(1) + TPoint{1, 20});
+  EXPECT_EQ(memo.CaretPos(), 1);
+  EXPECT_EQ(memo.GetCharPos(1).Top, memo.MarginY());
+  EXPECT_EQ(memo.LineHeight(), memo.ClientHeight() - 2 * memo.MarginY());
 }
 
 }  // namespace

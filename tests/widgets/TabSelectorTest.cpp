@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "graphics/QuickFont.h"
 #include "tests/kit/Gallery.h"
 #include "tests/kit/RealInput.h"
@@ -31,6 +33,8 @@ TQuickTabSelector* PlaceRow(TWinControl* parent, const TRect& bounds, const TRow
   row->SetColor(0x6E655A);
   row->SetOptions(look.Options);
   row->Tabs().Assign({L"Velocity", L"Pan", L"Mod X"});
+  // The font came before the tabs, and left none active.
+  row->SetTabIndex(0);
   row->SetStyle(look.Style);
   row->SetBtnGap(look.Gap);
   row->SetBtnStyle(look.BtnStyle);
@@ -168,6 +172,23 @@ TEST_F(TabSelectorTest, RebuildingKeepsTheActiveTabQuietly) {
   EXPECT_TRUE(Tab(1).Down());
   EXPECT_EQ(FRow->ControlCount(), 2);
   EXPECT_EQ(FChanges, std::vector{2});
+}
+
+TEST_F(TabSelectorTest, ARebuildWithoutTabsLeavesNoneActive) {
+  const std::function<void(TQuickTabSelector&)> rebuilds[] = {
+      [](TQuickTabSelector& row) { row.SetBtnStyle(FS_Sober); },
+      [](TQuickTabSelector& row) { row.QuickFont().SetHeight(20); },
+      [](TQuickTabSelector& row) { row.ScaleBy(2, 1); },
+  };
+  for (const auto& rebuild : rebuilds) {
+    auto* const row = Place<TQuickTabSelector>(FForm.get(), Bounds(0, 10, 200, 30));
+    ASSERT_EQ(row->TabIndex(), 0);
+    rebuild(*row);
+    EXPECT_EQ(row->TabIndex(), -1);
+    row->Tabs().Assign({L"Velocity", L"Pan"});
+    EXPECT_FALSE(row->GetTab(0)->Down());
+    row->Free();
+  }
 }
 
 TEST_F(TabSelectorTest, AHandlerMayReplaceTheTabsOrFreeTheRow) {

@@ -198,6 +198,7 @@ void TSynthEditorForm::DescribeTitleBar() {
   classFont.SetWeight(0.5f);
   classFont.SetItalic(0.5f);
 
+  // The title and the knob's caption stay on the title bar, which is aligned to the bottom.
   TitleLabel = AddLabel(SynthPanel, L"Event Shaper", Bounds(94, 453, 95, 19), kAtBottom, taLeftJustify);
   TitleLabel->SetEnabled(false);
   GiveFont(TitleLabel, L"Arial", kTextColor).SetHeight(16);
@@ -224,6 +225,8 @@ void TSynthEditorForm::DescribeControlPanel() {
   LiveDisplayPanel->OnPaint = Bind<&TSynthEditorForm::LiveDisplayPanelPaint>(this);
 }
 
+/// The sliders grow with the panel and the controls below them keep to its bottom, so that a taller editor keeps them
+/// together; all the captions have the same font.
 void TSynthEditorForm::DescribeSettings() {
   OctLabel = AddCaption(ctrlPanel, L"Center", Bounds(11, 8, 42, 14), kAtTop);
   QuickLabel1 = AddCaption(ctrlPanel, L"Multiply", Bounds(56, 8, 47, 14), kAtTop);
@@ -261,6 +264,7 @@ void TSynthEditorForm::DescribeTabs() {
   TargetSelect->SetBtnBorderStyle(bsOpaqueSingle);
   TargetSelect->SetBtnColor(0x353027);
   TargetSelect->SetBtnPressedColor(kPanelColor);
+  // The active tab's text takes the target's colour, which the form gives it as it is created.
 
   TQuickFont& font = GiveFont(TargetSelect, L"Arial", kTextColor);
   font.SetHeight(13);

@@ -79,6 +79,7 @@ TCustomSelector* TSynthEditorForm::ControlOfParam(int index) const {
 
 void TSynthEditorForm::ShowParamValue(int index, int32_t value) {
   if (TCustomSelector* control = ControlOfParam(index)) control->SetValue(value);
+  // The curve's background is rendered again, since a repaint alone would show the old curve.
   if (FPlug.Curve(FPlug.CurrentTarget()).Settings() == FCurveSettings) return;
   BuildTargetCurve();
   BackgroundChanged();
@@ -104,6 +105,7 @@ void TSynthEditorForm::RetagControls(TTarget target) {
   CenterWheel->SetOptions(options);
 }
 
+/// The tab is left as it is: it follows the target when a state is loaded and when it is clicked.
 void TSynthEditorForm::LoadControls() {
   for (const TSetting setting : kAllSettings) {
     ControlOfSetting(setting)->SetValue(FPlug.ParamAccess(ParamIndex(FPlug.CurrentTarget(), setting), 0, pfFetch));
@@ -124,6 +126,7 @@ void TSynthEditorForm::ApplyColours() {
 
 void TSynthEditorForm::ParamSelectChange(TObject*) {
   const auto target = TTarget(TargetSelect->TabIndex());
+  // The tab of the target that is shown changes nothing, as when the editor itself selects it.
   if (target == FPlug.CurrentTarget()) return;
   FPlug.SetCurrentTarget(target);
   RetagControls(target);

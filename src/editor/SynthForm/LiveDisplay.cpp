@@ -60,6 +60,7 @@ void TSynthEditorForm::UpdateDisplay() {
   FCurve.Depart();
   LoadControls();
   BuildTargetCurve();
+  // A hidden editor does not glide, so that it opens on the curve as it is.
   const bool glides = FancyAnimations() >= kGlidingAnimations && !IsNotShowing(this) && StartAnimation();
   if (!glides) FinishGlides();
 }
@@ -100,9 +101,11 @@ void TSynthEditorForm::AnimationStep() {
   FCurve.Step(GlideCoefficient());
   if (FColor.IsGliding()) {
     FColor.Step(GlideCoefficient());
+    // Hidden too, so that the controls show the right colour when the editor opens.
     ApplyColours();
   }
 
+  // The frame in which everything arrives is painted too.
   if (backgroundMoves) {
     BackgroundChanged();
   } else if (Visible()) {

@@ -60,6 +60,7 @@ void TQuickCustomMemo::PlaceCaret(std::optional<TPoint> place) {
   if (place == FCaret) return;
   InvalidateCaret();
   FCaret = place;
+  FDesiredX = place ? std::optional(place->X) : std::nullopt;
   InvalidateCaret();
   MoveSystemCaret();
 }

@@ -109,6 +109,7 @@ bool TQuickCustomMemo::TContextMenu::IsEnabled(TCommand command) const {
 }
 
 void TQuickCustomMemo::TContextMenu::ItemClick(TObject* sender) {
+  // The caret's position, which a read-only text has too, so that a zoom keeps its line in place there as well.
   const TPoint caret = FMemo.CaretPoint() - FMemo.ScrollPos();
   switch (TCommand(static_cast<TMenuItem*>(sender)->Tag())) {
     case cmNone: break;

@@ -6,7 +6,8 @@
 namespace evo {
 namespace {
 
-/// The clipboard message that stands for an application command, or 0.
+/// The clipboard message that stands for an application command, or 0. The command is its whole field, so that no
+/// other command passes for one of these.
 UINT MessageOfAppCommand(LPARAM command) {
   switch (GET_APPCOMMAND_LPARAM(command)) {
     case APPCOMMAND_UNDO:
@@ -40,6 +41,7 @@ void TQuickCustomMemo::TypeChar(wchar_t character) { InsertText({&character, 1})
 
 void TQuickCustomMemo::InsertText(std::wstring_view text) { Edit(GetSelRange(), NormalizeText(text)); }
 
+/// With nothing selected it is no edit, and Undo still takes back the last one.
 void TQuickCustomMemo::DeleteSelection() { Edit(GetSelRange(), {}); }
 
 void TQuickCustomMemo::SelectAll() {
@@ -70,6 +72,7 @@ bool TQuickCustomMemo::CopySelection() {
   return SetClipboardText(text);
 }
 
+/// Deletes only what the clipboard has taken, so that a failed copy loses nothing.
 void TQuickCustomMemo::CutSelection() {
   if (CopySelection()) DeleteSelection();
 }

@@ -13,6 +13,9 @@ constexpr wchar_t kThinSpace = 0x2006;
 constexpr wchar_t kDeleteChar = 0x7F;
 constexpr std::wstring_view kNumberChars = L"+,-.0123456789";
 
+bool IsFirstHalf(wchar_t character) { return (character & 0xFC00) == 0xD800; }
+bool IsSecondHalf(wchar_t character) { return (character & 0xFC00) == 0xDC00; }
+
 }  // namespace
 
 void TQuickCustomMemo::KeyDown(uint16_t& key, TShiftState shift) {
@@ -25,13 +28,24 @@ void TQuickCustomMemo::KeyDown(uint16_t& key, TShiftState shift) {
   }
 }
 
+/// A character beyond the first 65536 comes in two halves, which are typed together, as one edit.
 void TQuickCustomMemo::KeyPress(wchar_t& key) {
   const TWatch alive(this);
   TVectorPanel::KeyPress(key);
+  if (!alive) return;
+  const wchar_t firstHalf = std::exchange(FFirstHalf, 0);
   // The space was typed when its key went down.
-  if (!alive || key <= L' ' || key == kDeleteChar) return;
+  if (key <= L' ' || key == kDeleteChar) return;
   if (FOptions.Has(qmNumerical) && kNumberChars.find(key) == std::wstring_view::npos) return;
-  TypeChar(std::exchange(key, 0));
+  const wchar_t character = std::exchange(key, 0);
+  if (IsFirstHalf(character)) {
+    FFirstHalf = character;
+  } else if (!IsSecondHalf(character)) {
+    TypeChar(character);
+  } else if (firstHalf) {
+    // Half a character is none.
+    InsertText(std::wstring{firstHalf, character});
+  }
 }
 
 // Editing keys
@@ -55,6 +69,7 @@ bool TQuickCustomMemo::HandleEditingKey(uint16_t key, TShiftState shift) {
 }
 
 void TQuickCustomMemo::DeleteBeside(TTextDirection direction, bool byWord) {
+  // An empty selection, as a Shift+click on the caret leaves, is none: the key still deletes a character.
   if (!GetSelRange().IsEmpty()) return DeleteSelection();
   const int caret = FState.CaretPos;
   if (direction == tdBackward) return Edit({PosBeside(tdBackward, byWord), caret}, {});
@@ -92,6 +107,7 @@ int TQuickCustomMemo::PosBeside(TTextDirection direction, bool byWord) const {
 }
 
 void TQuickCustomMemo::MoveByLines(int lines, bool selecting) {
+  // A read-only text has no caret to place, and keeps to the column of the caret's position.
   const TPoint caret = CaretPoint();
   const TPoint target{FDesiredX.value_or(caret.X), caret.Y + LineHeight() / 2 + lines * LineHeight()};
   MoveCaret(IndexAtPoint(target - ScrollPos()), selecting);

@@ -71,7 +71,8 @@ void TQuickCustomMemo::LayoutScrollers() {
 }
 
 void TQuickCustomMemo::LayoutMemo() {
-  // The maxima that are set here lay out the scrollers, and those the text.
+  // The maxima that are set here lay out the scrollers, and those the text. A window is not waited for, so that the
+  // places of the characters are known before the editor is shown.
   if (FLayingOut || IsLoading() || IsDestroying()) return;
   UpdateLineMetrics();
   int contentWidth = kNoScroller;
@@ -123,7 +124,7 @@ void TQuickCustomMemo::LayoutWrapped() {
 /// The lines are aligned on one upright, which is then placed in the view, or in the text's width if that is greater.
 /// Answers the width of the content.
 int TQuickCustomMemo::LayoutUnwrapped() {
-  FLayout.Update(QuickFont(), GetDisplayText(false), FTextFlags, 0);
+  FLayout.Update(QuickFont(), GetDisplayText(false), FTextFlags, 0, IsSingleLine() ? LineHeight() : 0);
   const int textWidth = Ceil(FLayout.MeasureTextWidth());
   const int room = std::max(TextRoom(!IsSingleLine() && ContentHeight() > ClientHeight()), textWidth);
   FLayoutLeft = FMarginX + (FAlignment == taRightJustify ? room : FAlignment == taCenter ? room / 2 : 0);
@@ -134,12 +135,15 @@ int TQuickCustomMemo::LayoutUnwrapped() {
 
 TCharBox TQuickCustomMemo::GetCharPos(int index) const {
   const TCharBox box = FLayout.Box(index);
-  return {box.Left + float(FLayoutLeft), box.Right + float(FLayoutLeft), box.Top + float(FMarginY)};
+  // A single line is as high as the room between the margins, in which its text is centred.
+  const float top = IsSingleLine() ? 0 : box.Top;
+  return {box.Left + float(FLayoutLeft), box.Right + float(FLayoutLeft), top + float(FMarginY)};
 }
 
 int TQuickCustomMemo::IndexAtPoint(TPoint point) const {
   const TPoint inLayout = point + ScrollPos() - TPoint{FLayoutLeft, FMarginY};
-  return FState.SnapToCharacter(FLayout.IndexAt(float(inLayout.X), IsSingleLine() ? 0 : float(inLayout.Y)), tdForward);
+  const int y = IsSingleLine() ? LineHeight() / 2 : inLayout.Y;
+  return FState.SnapToCharacter(FLayout.IndexAt(float(inLayout.X), float(y)), tdForward);
 }
 
 // Zoom
@@ -148,6 +152,7 @@ void TQuickCustomMemo::Zoom(float delta, TPoint point) { ZoomTo(QuickFont().Heig
 
 void TQuickCustomMemo::ZoomTo(float height, TPoint point) {
   height = std::max(std::min(height, float(Metrics().ScaleInt(kMaxZoomHeight))), float(kMinZoomHeight));
+  // At its limit a zoom changes nothing, and does not scroll to the line at the point either.
   if (!CanZoom() || height == QuickFont().Height()) return;
 
   const int held = IndexAtPoint(point);

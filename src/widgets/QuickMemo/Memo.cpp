@@ -53,6 +53,7 @@ void TQuickCustomMemo::HandleMessage(TMessage& message) {
   if (!alive) return;
   switch (message.Msg) {
     case WM_GETDLGCODE:
+      // Typed characters are asked for too, so that a button's accelerator does not fire while the user types.
       message.Result |= DLGC_WANTARROWS | DLGC_WANTCHARS | (FOptions.Has(qmUseTab) ? DLGC_WANTTAB : 0);
       break;
     case WM_SETFOCUS: FocusGained(); break;
@@ -84,8 +85,10 @@ void TQuickCustomMemo::FontChanged() {
 void TQuickCustomMemo::SetText(std::wstring_view text) {
   BeginUpdate();
   FState.Text = NormalizeText(text);
+  // Several lines keep the caret where it was, as far as the new text reaches.
   FState.CaretPos = IsSingleLine() ? FState.Length() : FState.SnapToCharacter(FState.CaretPos, tdBackward);
   FState.ClearSelection();
+  // Before `OnChange`, whose handler may ask what there is to undo, or destroy the editor.
   FUndoState.reset();
   EndUpdate();
 }
@@ -96,6 +99,7 @@ std::wstring TQuickCustomMemo::NormalizeText(std::wstring_view text) const {
   wchar_t previous = 0;
   for (const wchar_t character : text) {
     if (std::exchange(previous, character) == L'\r' && character == L'\n') continue;
+    // A lone LF, as other programs write them, breaks the line too.
     if (character == L'\r' || character == L'\n') {
       normal += IsSingleLine() ? L' ' : kLineBreak;
     } else {
@@ -130,6 +134,7 @@ std::wstring TQuickCustomMemo::GetSelectedText() const {
 void TQuickCustomMemo::EndUpdate() {
   FUpdateCount = std::max(FUpdateCount - 1, 0);
   if (FUpdateCount > 0) return;
+  // An edit starts vertical moves from the caret's own column.
   FDesiredX.reset();
   const TWatch alive(this);
   Relayout();
@@ -165,13 +170,20 @@ void TQuickCustomMemo::UpdateGestures() {
 void TQuickCustomMemo::SetOptions(TQuickMemoOptions options) {
   const TQuickMemoOptions old = std::exchange(FOptions, options);
   if (old == options) return;
+  // The font's offset follows the options that it is made for, and goes with them.
   if (old.Has(qmAutoYOffset)) QuickFont().SetYOffset(0);
   UpdateYOffset();
-  if (IsSingleLine() && !old.Has(qmSingleLine)) {
-    FState.Text = NormalizeText(FState.Text);
-    if (FUndoState) FUndoState->Text = NormalizeText(FUndoState->Text);
-  }
+  if (!IsSingleLine() || old.Has(qmSingleLine)) return UpdateTextFlags();
+
+  // A single line holds no line break, so those of the text and of what Undo brings back become spaces.
+  if (FUndoState) FUndoState->Text = NormalizeText(FUndoState->Text);
+  std::wstring text = NormalizeText(FState.Text);
+  if (text == FState.Text) return UpdateTextFlags();
+  BeginUpdate();
+  FState.Text = std::move(text);
+  const TWatch alive(this);
   UpdateTextFlags();
+  if (alive) EndUpdate();
 }
 
 void TQuickCustomMemo::SetAlignment(TAlignment alignment) {

@@ -30,9 +30,10 @@ size_t CommonTail(std::wstring_view a, std::wstring_view b) {
 
 // Laying out
 
-void TMemoLayout::Update(const TQuickFont& font, std::wstring text, TTextFlags flags, int width) {
-  const TFormat format{flags, width, font.XSpacing(), font.YSpacing()};
-  if (std::exchange(FFormat, format) != format) {
+void TMemoLayout::Update(const TQuickFont& font, std::wstring text, TTextFlags flags, int width, int height) {
+  const TFormat format{flags, width, height, font.XSpacing(), font.YSpacing()};
+  // Placed lines move with every line that the text gains or loses.
+  if (std::exchange(FFormat, format) != format || (flags & tfVerticalField)) {
     FText.clear();
     FBoxes.assign(1, {});
   }
@@ -110,8 +111,8 @@ int TMemoLayout::LineStartOf(int index) const {
 
 std::vector<TCharBox> TMemoLayout::LayoutRun(const TQuickFont& font, std::wstring_view text, double top) const {
   std::vector<TCharBox> boxes;
-  TRectD rect{0, top, double(FFormat.Width), top};
-  font.LayoutText(text, boxes, rect, FFormat.Flags & ~tfVerticalField);
+  TRectD rect{0, top, double(FFormat.Width), top + FFormat.Height};
+  font.LayoutText(text, boxes, rect, FFormat.Flags);
   return boxes;
 }
 

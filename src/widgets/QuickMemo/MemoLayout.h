@@ -22,9 +22,9 @@ struct TBlockCache {
 class TMemoLayout {
  public:
   /// `text` ends in a line break. Lines are placed between 0 and `width`; unwrapped ones may be given a width of 0,
-  /// which aligns them on that edge. Only what has changed since the last call is laid out again: the paragraphs, or of
-  /// wrapped ones the lines.
-  void Update(const TQuickFont& font, std::wstring text, TTextFlags flags, int width);
+  /// which aligns them on that edge. A vertical placement in `flags` places them between 0 and `height`. Only what has
+  /// changed since the last call is laid out again: the paragraphs, or of wrapped ones the lines.
+  void Update(const TQuickFont& font, std::wstring text, TTextFlags flags, int width, int height = 0);
   /// The font has another face, so the next update keeps nothing.
   void FontChanged() { FFormat = {}; }
 
@@ -53,6 +53,7 @@ class TMemoLayout {
 
     TTextFlags Flags = tfNone;
     int Width = 0;
+    int Height = 0;
     // The font tells nobody when these change.
     double XSpacing = 0;
     double YSpacing = 0;

@@ -15,7 +15,7 @@ void TQuickCustomMemo::MouseDown(TMouseButton button, TShiftState shift, int x, 
   if (!alive) return;
   if ((button == mbLeft || button == mbRight) && IsEditable() && !Focused()) {
     SetFocus();
-    // A selection survives the click that brings the focus.
+    // A selection survives the click that brings the focus; an empty one is none, and the click places the caret.
     if (!alive || !GetSelRange().IsEmpty()) return;
   }
   if (button == mbLeft && FEffectiveAccess != qmViewOnly) BeginSelecting(shift, {x, y});
@@ -27,6 +27,7 @@ void TQuickCustomMemo::BeginSelecting(TShiftState shift, TPoint point) {
     FSelectionMode = smCharacters;
     return MoveCaret(pos, shift.Has(ssShift));
   }
+  // With Ctrl held, the second click of a double click goes on selecting lines, as the first began to.
   FSelectionMode = shift.Has(ssCtrl) ? smLines : smWords;
   FFirstUnit = {SnapToUnit(pos, tdBackward), SnapToUnit(pos, tdForward)};
   Select(FFirstUnit.Start, FFirstUnit.End);
@@ -43,6 +44,7 @@ void TQuickCustomMemo::MouseMove(TShiftState shift, int x, int y) {
   const int pos = IndexAtPoint({x, y});
   if (pos == FState.CaretPos) return;
 
+  // Words and lines are measured from the first one's start, so that it stays whole whichever way the drag turns.
   if (FSelectionMode == smCharacters) {
     MoveCaret(pos, true);
   } else if (pos < FFirstUnit.Start) {

@@ -43,9 +43,11 @@ void TQuickCustomMemo::PaintSelection(TDIB& dib, int top, int bottom) const {
   const TTextRange selection = GetSelRange();
   int next = IsSingleLine() ? selection.Start : std::max(selection.Start, FLayout.LineAt(float(top)).Start);
   while (next < selection.End && FLayout.Box(next).Top < float(bottom)) {
+    // From the line's top, which in a single line is the top margin, so that the band fills the line as the caret does.
     const TCharBox first = GetCharPos(next);
     next = std::clamp(FLayout.LineAt(FLayout.Box(next).Top).End, next + 1, selection.End);
     const TPointF corner{first.Left - float(HPos()), first.Top - float(VPos())};
+    // To the last character's right edge: the next one may begin inside it, kerned, or on the next line.
     const TRectF run{corner.X, corner.Y, GetCharPos(next - 1).Right - float(HPos()), corner.Y + float(LineHeight())};
     if (run.Width() > 0) dib.FillRectF(run, OpaqueColor(FSelColor), SelectionAlpha(), ccMedium);
   }
@@ -58,6 +60,7 @@ void TQuickCustomMemo::PaintText(TDIB& dib, int top, int bottom) {
   dib.DrawText(QuickFont(), text, RectMoved(place, -ScrollPos()), FTextFlags, QuickFont().GetPixelColor(), kTextAlpha);
 }
 
+/// Both fades lie inside the view, which a frame may inset from the control's edges.
 void TQuickCustomMemo::PaintFadedMargins(TDIB& dib, const TRect& view) const {
   for (int inset = 0; inset < FMarginY && FOptions.Has(qmVFadeOut); ++inset) {
     for (const int y : {view.Top + inset, view.Bottom - 1 - inset})

@@ -69,6 +69,8 @@ TQuickCustomTabSelector::TQuickCustomTabSelector(TComponent* owner) : TQuickBord
 
 void TQuickCustomTabSelector::SetBtnStyle(TBtnFrameStyle style) {
   if (std::exchange(FBtnStyle, style) == style) return;
+  // The look changes first, so that `OnArrange` sees the selector as it is painted; the background is painted again,
+  // for its colour follows the style.
   SetTransparent(IsVectorStyle(style));
   Invalidate();
   Arrange();
@@ -102,6 +104,7 @@ void TQuickCustomTabSelector::ChangeScale(int multiplier, int divisor) {
 
 TQuickBtn* TQuickCustomTabSelector::AddTabButton(TComponent* owner, std::wstring_view caption) {
   auto* button = Create<TQuickBtn>(owner);
+  // A copy of its own, whose colour the tab's state sets.
   button->SetQuickFont(QuickFont());
   button->SetParentFont(false);
   button->SetQuickFlag(qfDesignHitTest, true);
@@ -149,6 +152,7 @@ void TQuickCustomTabSelector::SetTabState(TQuickBtn* button, bool active) {
 
 void TQuickCustomTabSelector::ShowActive(TQuickBtn& button) {
   const bool vector = IsVectorStyle(FBtnStyle);
+  // Shaded from the selector's colour, not the tab's own, so that a tab does not darken each time that it is active.
   const int shade = vector ? -8 : FBtnStyle == FS_Plain ? -32 : 0;
   button.SetColor(FBtnPressedColor != kNoTabColor ? FBtnPressedColor : ColorBrighten(ColorToRGB(Color()), shade));
   if (FTextPressedColor != kNoTabColor)
@@ -205,6 +209,7 @@ int TQuickCustomTabSelector::PlaceTabs() {
   int left = 0;
   for (const auto& [button, shape, width] : tabs) {
     button->SetCorners(shape.Corners);
+    // A row that shrinks a tab past nothing leaves it no width, rather than a negative one.
     button->SetBounds(left, 0, std::max(0, width), height);
     button->SetPreciseHitTest(shape.Shaped && !FOptions.Has(tsRoughHitTest));
     left += width - shape.Overlap + gap;
@@ -215,6 +220,7 @@ int TQuickCustomTabSelector::PlaceTabs() {
 void TQuickCustomTabSelector::FitToRow(int rowWidth) {
   const bool widthIsGiven = TSet<TAlign>{alTop, alBottom, alClient}.Has(Align());
   const bool fillsWidth = FOptions.Has(tsFillWidth) && FMaxWidth <= 0;
+  // The row's own width decides, so that tabs that overlap by more than a tab still size the control to their row.
   if (widthIsGiven || fillsWidth || rowWidth <= 0) return;
   SetBoundsWhileAligning(this, Left(), Top(), rowWidth + 2 * BorderStyleWidths[BorderStyle()], Height());
 }

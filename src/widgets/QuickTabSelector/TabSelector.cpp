@@ -57,10 +57,7 @@ void TQuickTabSelector::ChangeScale(int multiplier, int divisor) {
   if (alive) RebuildTabs();
 }
 
-void TQuickTabSelector::TabsChanged(TObject* /*sender*/) {
-  FTabIndex = std::clamp(FTabIndex, -1, FTabs.Count() - 1);
-  RebuildTabs();
-}
+void TQuickTabSelector::TabsChanged(TObject* /*sender*/) { RebuildTabs(); }
 
 void TQuickTabSelector::RebuildTabs() {
   while (!FButtons.IsEmpty()) {
@@ -68,12 +65,13 @@ void TQuickTabSelector::RebuildTabs() {
     FButtons.Delete(FButtons.Count() - 1);
     button->Free();
   }
-  if (IsDestroying() || FTabs.Count() == 0) return;
+  if (IsDestroying()) return;
 
   for (int index = 0; index < FTabs.Count(); ++index) {
     FButtons.Add(AddTabButton(this, FTabs[index]));
     SetTabState(FButtons.Last(), false);
   }
+  // The index is settled first, so that the arrangement and `OnArrange` see the tab that stays active.
   FTabIndex = std::clamp(FTabIndex, -1, FTabs.Count() - 1);
   Arrange();
 }
