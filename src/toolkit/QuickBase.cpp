@@ -60,6 +60,7 @@ void TQuickBase<TBase>::SetQuickFlags(TQuickFlags flags) {
   const TQuickFlags changed = std::exchange(FQuickFlags, flags) ^ flags;
   this->ControlStyle().Put(csQuickTransparent, Transparent());
   this->ControlStyle().Put(csOpaque, !Transparent());
+  // A list built from flags that the control no longer has would paint it, or what lies beneath it, wrongly.
   if (!changed.HasAny(kFlagsInPaintList)) return;
   InvalidatePaintListOfParent(this);
   if (IsCompositionHost(this)) InvalidatePaintList(this);
