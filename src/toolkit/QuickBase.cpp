@@ -187,6 +187,7 @@ template <class TBase>
 void TQuickWindow<TBase>::ControlListChanged(TControl* child, bool inserted) {
   if (inserted && this->QuickCanvas() && !dynamic_cast<TForm*>(child)) SetControlDispMetrics(child, this->Metrics());
   InvalidatePaintList(this);
+  // A child that leaves uncovers its place as one that arrives covers it.
   if (child->Visible()) InvalidateOutsideRect(child);
   TBase::ControlListChanged(child, inserted);
 }
