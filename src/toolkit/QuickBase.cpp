@@ -276,6 +276,7 @@ void TQuickControl<TBase>::SetShowDisabled(bool disabled) {
   if (disabled == ShowDisabled()) return;
   const TAnimCallback tick = Bind<&TQuickControl::FadeTick>(this);
   FFade = disabled ? DisabledAmount() : -DisabledAmount();
+  // Without a clock no frame comes, so the fade then jumps to its end as for a control that cannot animate.
   if (!CannotAnimate(this) && RegisterAnimCallback(tick, true)) return;
   UnregisterAnimCallback(tick);
   FFade = disabled ? 1 : 0;
