@@ -357,6 +357,7 @@ void DrawBtnFrame(TBtnShape& shape, TDIB& dib) {
     return;
   }
   TFramePainter painter(shape, dib);
+  // An empty frame draws nothing: its path would be turned inside out.
   if (shape.Rect.Width() > 0 && shape.Rect.Height() > 0) painter.Paint();
   shape.Rect = painter.Content();
 }
