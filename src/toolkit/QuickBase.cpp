@@ -68,6 +68,7 @@ void TQuickBase<TBase>::SetQuickFlags(TQuickFlags flags) {
 
 template <class TBase>
 void TQuickBase<TBase>::InvalidateControl() {
+  // The list that holds the control is its parent's host's, also when the control is a host itself.
   InvalidatePaintListOfParent(this);
   InvalidateOutsideRect(this);
 }
