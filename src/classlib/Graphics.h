@@ -90,7 +90,8 @@ class TCanvas : public TObject {
 
   /// Made on first use.
   TBrush& Brush();
-  /// Gives back the drawing tools. They are made again when asked for.
+  /// Gives back the drawing tools. They are made again when asked for. Since they are made only on first use, a
+  /// control that draws only into bitmaps holds none and has no need to call this.
   void FreeUnusedResources() { FBrush.reset(); }
 
   /// The box around the device context's clip; empty while none is attached.

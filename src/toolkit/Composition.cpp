@@ -144,6 +144,7 @@ void SetPaintAlpha(TControl* control, int alpha) {
   const int previous = control->PaintAlpha();
   if (alpha == previous) return;
   control->StorePaintAlpha(alpha);
+  // Whatever its style, a control's entry and what it hides may follow full opacity; no entry follows a crossing of 0.
   if ((alpha < kOpaquePaintAlpha) != (previous < kOpaquePaintAlpha)) InvalidatePaintListOfParent(control);
   InvalidateOutsideRect(control);
 }

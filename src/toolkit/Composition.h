@@ -21,7 +21,8 @@ bool IsComposedChild(const TControl* control);
 void SetCompositionHost(TWinControl* control, bool on);
 
 /// The nearest host among the control and its parents; the control's origin in that host is added to `offset`.
-/// A control that has none, or that has a window which is not the toolkit's in between, stands for itself.
+/// A control that has none, or that has a window which is not the toolkit's in between, stands for itself: such a
+/// window paints itself, so no host above it ever reaches the toolkit controls inside it.
 TWinControl* FindCompositionHost(TWinControl* control, TPoint& offset);
 TWinControl* FindCompositionHost(TWinControl* control);
 

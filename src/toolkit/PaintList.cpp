@@ -57,6 +57,7 @@ class TPaintListBuilder {
     TWinControl* owner = level.Owner;
     ListOf(owner).Clear();
     ListOf(owner).Built = true;
+    // A control on its way out keeps no entries, so that nothing is painted or clipped through its children.
     if (!owner->Visible() || owner->IsDestroying()) return EmptyListsInside(owner);
 
     const TQuickFlags flags = GetQuickFlags(owner);
@@ -65,6 +66,7 @@ class TPaintListBuilder {
     for (TWinControl* child : owner->WinControls() | std::views::reverse) {
       IsComposedChild(child) ? AddComposedWindow(level, child) : CutOutWindow(level, child);
     }
+    // A windowless control that is not the toolkit's is never painted by the host, so it must hide nothing either.
     for (TControl* child : owner->GraphicControls() | std::views::reverse) {
       if (!child->Visible() || !IsComposedChild(child) || GetQuickFlags(child).Has(qfNoOwnContent)) continue;
       AddEntry(level, child, level.AreaOfChild(child), ekWindowless);
@@ -86,6 +88,7 @@ class TPaintListBuilder {
     // Nothing inside a translucent window hides what lies beneath that window.
     const TRegion ownRemaining = child->PaintAlpha() < kOpaquePaintAlpha ? CopyRegion(level.Remaining) : nullptr;
     if (ownRemaining) inner.Remaining = ownRemaining.get();
+    // Listed whether or not its window exists yet, so that a tree renders into a bitmap before it is shown.
     if (child->Visible()) AddEntry(level, child, inner.Area, ekWindowed);
     BuildPaintList(inner);
     if (child->Visible()) {

@@ -50,7 +50,8 @@ class TQuickPaintList : public TBufList<TPaintEntry>, public TObject {
   TRegion BaseClip;
 };
 
-/// Builds the lists of a control with a toolkit canvas and of the composed windows inside it.
+/// Builds the lists of a control with a toolkit canvas and of the composed windows inside it, whether or not its
+/// window exists yet, so that a tree renders into a bitmap before it is shown.
 void RebuildPaintList(TWinControl* root);
 
 }  // namespace evo

@@ -132,7 +132,8 @@ void PaintUnlisted(TWinControl* control, TDIB& bitmap) {
 void PaintUnlisted(TWinControl* control, HDC dc) {
   const auto children = VisibleChildrenIn(control, ClipBoxOf(dc));
   {
-    // What a child is going to cover would only flicker.
+    // What a child is going to cover would only flicker. A transparent child that paints straight onto the window
+    // needs the parent's content beneath it, so only those that cover their bounds or paint off-screen are cut out.
     const TSaveDCScope saved(dc);
     for (const TControl* child : children) {
       if (!child->ControlStyle().Has(csOpaque) && !GetQuickFlags(child).Has(qfNoFlicker)) continue;

@@ -60,6 +60,7 @@ void TQuickBase<TBase>::SetQuickFlags(TQuickFlags flags) {
   const TQuickFlags changed = std::exchange(FQuickFlags, flags) ^ flags;
   this->ControlStyle().Put(csQuickTransparent, Transparent());
   this->ControlStyle().Put(csOpaque, !Transparent());
+  // A list built from flags that the control no longer has would paint it, or what lies beneath it, wrongly.
   if (!changed.HasAny(kFlagsInPaintList)) return;
   InvalidatePaintListOfParent(this);
   if (IsCompositionHost(this)) InvalidatePaintList(this);
@@ -67,6 +68,7 @@ void TQuickBase<TBase>::SetQuickFlags(TQuickFlags flags) {
 
 template <class TBase>
 void TQuickBase<TBase>::InvalidateControl() {
+  // The list that holds the control is its parent's host's, also when the control is a host itself.
   InvalidatePaintListOfParent(this);
   InvalidateOutsideRect(this);
 }
@@ -186,6 +188,7 @@ template <class TBase>
 void TQuickWindow<TBase>::ControlListChanged(TControl* child, bool inserted) {
   if (inserted && this->QuickCanvas() && !dynamic_cast<TForm*>(child)) SetControlDispMetrics(child, this->Metrics());
   InvalidatePaintList(this);
+  // A child that leaves uncovers its place as one that arrives covers it.
   if (child->Visible()) InvalidateOutsideRect(child);
   TBase::ControlListChanged(child, inserted);
 }
@@ -274,6 +277,7 @@ void TQuickControl<TBase>::SetShowDisabled(bool disabled) {
   if (disabled == ShowDisabled()) return;
   const TAnimCallback tick = Bind<&TQuickControl::FadeTick>(this);
   FFade = disabled ? DisabledAmount() : -DisabledAmount();
+  // Without a clock no frame comes, so the fade then jumps to its end as for a control that cannot animate.
   if (!CannotAnimate(this) && RegisterAnimCallback(tick, true)) return;
   UnregisterAnimCallback(tick);
   FFade = disabled ? 1 : 0;

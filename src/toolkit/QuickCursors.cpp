@@ -209,6 +209,7 @@ void FinalizeQuickCursors() {
   ToolkitHooks.BuildCursors = nullptr;
   if (std::exchange(CursorsBuilt, false)) FreeCursors();
   CursorFont.reset();
+  // Forgotten too, so that a library started again takes the settings as they are then.
   CursorSize = {};
 }
 

@@ -71,6 +71,7 @@ void TDispMetrics::SetLineScale(float lineScale) {
 }
 
 void SetDisplayScaling(int mainPPI, int popupsPPI, int toolbarsPPI, int roundedPPI, int truePPI) {
+  // At least 96, so that a desktop too low to measure cannot carry the true PPI, which may follow the main one, to 0.
   const int limit = std::max(Screen().DesktopHeight() * kBasePPI / kMinDesktopHeight, kBasePPI);
   mainPPI = std::min(PPIOr(mainPPI, std::max(Screen().PixelsPerInch(), kBasePPI)), limit);
   truePPI = PPIOr(truePPI, Settings.DefaultTruePPI != 0 ? Settings.DefaultTruePPI : mainPPI);

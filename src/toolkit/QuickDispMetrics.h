@@ -79,7 +79,8 @@ inline constexpr const wchar_t* kSharedGuiSettingsKey = L"Software\\Halvorn\\Sha
 /// Reads the current user's settings and applies them.
 void LoadSharedGuiSettings();
 
-/// Does nothing when it has run before.
+/// Does nothing when it has run before. The fonts and the cursors are units of the start-up list of their own, the
+/// fonts before this one and the cursors after it.
 void InitDisplayMetrics();
 void FinalizeDisplayMetrics();
 

@@ -7,7 +7,8 @@
 namespace evo {
 namespace {
 
-/// The only control that may open a context menu. Holding a finger on a control that takes touch itself leaves none.
+/// The only control that may open a context menu. Holding a finger on a control that takes touch itself leaves none, so
+/// that no menu of an earlier right press can open from that touch either.
 constinit TWatch<TControl> LastRightPressed;
 
 }  // namespace

@@ -34,6 +34,7 @@ void TQuickWinControl::SetBounds(int left, int top, int width, int height) {
   }
 
   const bool composed = FindCompositionHost(this) != this;
+  // A composed control's pixels are its host's, so the system may copy them only where nothing else shows with them.
   const bool copied = composed ? CanMoveByCopying(bounds) : !Transparent();
   const bool sameSize = bounds.Size() == BoundsRect().Size();
   if (Visible()) InvalidateOutsideRect(this);

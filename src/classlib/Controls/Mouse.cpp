@@ -137,6 +137,7 @@ void TControl::XButton(TMessage& message) {
   const WORD number = GET_XBUTTON_WPARAM(message.WParam);
   if (!alive || (number != XBUTTON1 && number != XBUTTON2)) return;
   const TMouseButton button = number == XBUTTON1 ? mbX1 : mbX2;
+  // The shift state is made as for every mouse message, so that a pen or touch origin is told here too.
   if (message.Msg == WM_XBUTTONUP) return ButtonUp(button, message);
   ButtonDown(button, message, message.Msg == WM_XBUTTONDBLCLK ? TShiftState{ssDouble} : TShiftState{});
 }

@@ -50,6 +50,8 @@ void TMouseTracker::CaptureLost(TWinControl& window) {
   EndPress(*holder);
 }
 
+// Only a press ends, with a release of its own button: a control that took the capture for another button needs that
+// one, and one that took it without a press needs none.
 void TMouseTracker::EndPress(TControl& control) {
   control.FControlState.Exclude(csClicked);
   const std::optional<TMouseButton> button = std::exchange(control.FPressedButton, std::nullopt);

@@ -58,6 +58,7 @@ void TDIB::DrawArrow(float x, float y, float size, float aspect, float indent, f
     renderer.CurveTo3(notch.X, notch.Y, firstCorner.X, firstCorner.Y);
   }
   renderer.ClosePath();
+  // The draw mode is left as it is: a join shapes only outlines.
   if (!flags.Has(arKeepPaint)) renderer.SetFillColor(SwapRedBlue(color));
   renderer.DrawPath(vdFill);
   renderer.SetDrawMode(vjRound);

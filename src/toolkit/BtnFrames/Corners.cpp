@@ -36,6 +36,7 @@ TPathCorner MeasureCorner(TBtnCornerStyle style, const TRectF& rect, const TDisp
   const float shorter = half.Shorter();
   const float width = rect.Width();
   const float height = rect.Height();
+  // Never negative: a frame too small for a pad's corner gets a square one, not one bent inward.
   const float padExtent = std::max(0.0f, shorter - float(metrics.ScaleInt(1)));
   const float bulge = float(metrics.ScaleInt(4));
   const float dropWidth = std::min(half.Height * kTwoThirds, half.Width);

@@ -135,6 +135,7 @@ void PaintPlain(TPixelFrame& frame, const TColorShade& shade, bool /*down*/) { f
 void PaintFlatBorder(TPixelFrame& frame, const TColorShade& shade, bool down) {
   const int line = MainMetrics.LineWidth;
   frame.Bevel(clBlack, clBlack, line);
+  // Pressed, the dark bands take the room by which the face moves in, so that no pixel of the frame is left unpainted.
   down ? frame.TopLeftEdge(shade.Darker, line) : frame.Bevel(shade.Shade(1.4f), shade.Shade(1.4f), line);
   frame.Fill(shade.Color);
 }

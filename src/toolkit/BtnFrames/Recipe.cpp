@@ -135,6 +135,7 @@ TBorderDrops SetUpShades(TFrameRecipe& recipe, const TBtnShape& shape) {
       return {};
 
     case FS_SoberPlainFadeIn:
+      // With no rim to shade, a border of the fade-in is matched to its colour itself.
       recipe.RimWidth = 0;
       Fade(recipe, Round(amount * 255));
       return {};

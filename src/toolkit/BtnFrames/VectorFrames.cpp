@@ -306,6 +306,7 @@ void TFramePainter::PaintTwoColorPad() {
   const TRectF& frame = FShape.Rect;
   const float amount = FShape.Amount;
   const int margin = FShape.Metrics.IntScale;
+  // Halfway down the frame wherever the frame lies, and not halfway down from the bitmap's top.
   const int grooveRow = Round((frame.Top + FContent.Bottom) / 2);
   const TRect groove{Round(FContent.Left) + margin, grooveRow, Round(FContent.Right) - 2 * margin, grooveRow + 1};
   FDIB.FillRect(groove, ColorToPixel(Shaded(-8)));
@@ -356,6 +357,7 @@ void DrawBtnFrame(TBtnShape& shape, TDIB& dib) {
     return;
   }
   TFramePainter painter(shape, dib);
+  // An empty frame draws nothing: its path would be turned inside out.
   if (shape.Rect.Width() > 0 && shape.Rect.Height() > 0) painter.Paint();
   shape.Rect = painter.Content();
 }
