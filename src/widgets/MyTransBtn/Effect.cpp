@@ -42,6 +42,7 @@ bool TCustomQuickBtn::HeldUpForVisibility() const {
 
 void TCustomQuickBtn::StartEffect(bool rise, bool blink) {
   if (FFXType == FX_None || (FBlinkPending && rise != FEffectRises)) return;
+  // A button held up for High Visibility is held up through a blink too, so that the blink only flashes it.
   FEffectRises = rise || HeldUpForVisibility();
   FBlinkPending = blink;
   if (!Animate()) FinishEffect();

@@ -131,6 +131,7 @@ void TNameEditForm::ColorBtnMouseDown(TQuickBtn& button, const TQuickBtn& other,
   if (mouseButton == mbMiddle) {
     RunColorDialog(button);
   } else if (mouseButton == mbRight && shift.Has(ssShift) && other.Visible()) {
+    // Only a shown colour is copied: a hidden button holds no colour of the caller's.
     button.SetColor(other.Color());
   } else if (mouseButton == mbRight) {
     SetButtonColor(button, RandomColor(button));
