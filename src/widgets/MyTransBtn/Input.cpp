@@ -128,6 +128,7 @@ void TCustomQuickBtn::MouseUp(TMouseButton button, TShiftState shift, int x, int
       AcknowledgeTouch(shift);
       Click();
     } else {
+      // A press that ends away from the button leaves it as it was, whatever the moves did to it.
       SetDown(*FDownAtPress);
     }
   }
