@@ -98,7 +98,8 @@ void TNewMenu::LayoutEntries() {
   }
 
   const int count = EntryCount();
-  const int bonus = count >= 2 ? Metrics().ScaleInt(kOuterEntryBonus) : 0;
+  // A lone entry has no neighbour to take the room from, so it stays as wide as the bar.
+  const int bonus = count >= 2 ? kOuterEntryBonus * Metrics().IntScale : 0;
   double right = 0;
   for (int index = 0; index < count; ++index) {
     right += widths[index] + spare / count;

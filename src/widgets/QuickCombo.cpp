@@ -77,6 +77,7 @@ void TQuickCombo::ListOfferedItems(TStringList& list) const {
   if (Options2().Has(tbSorted)) list.Sort();
 }
 
+/// The wheel's order: separators are no values, so they take no place in it and the wheel never lands on one.
 std::vector<int> TQuickCombo::OfferedValues() const {
   TStringList selectable;
   for (int index = 0; index < FItems.Count(); ++index)
@@ -217,6 +218,7 @@ bool TQuickCombo::DoMouseWheel(TShiftState shift, int delta, TPoint screenPos) {
 void TQuickCombo::Rename() {
   const TWatch alive(this);
   const int value = FValue;
+  // The value counts selectable entries only, so the entry it names is found past the separators.
   std::wstring name = CurrentItem();
   if (!AskForName(ClientToScreen({Metrics().ScaleInt(kRenameIndent), Height() / 2}), name) || !alive) return;
   OnAcceptEdit(this, name);

@@ -1,6 +1,7 @@
 #include "graphics/DIBmp.h"
 #include "support/ColorTools.h"
 #include "tests/widgets/MenuTest.h"
+#include "toolkit/ControlTools.h"
 #include "toolkit/Painting.h"
 #include "widgets/NewMenu.h"
 
@@ -44,6 +45,16 @@ TEST_F(MenuBar, EntriesShareTheWidth) {
   ASSERT_EQ(FBar->Entries().size(), 3u);
   EXPECT_EQ(FBar->Entries()[1].Left, 113);
   EXPECT_EQ(FBar->Entries()[1].Right, 217);
+
+  // The outer entries gain three pixels for each whole step of the scale.
+  TDispMetrics metrics;
+  for (const auto& [ppi, bonus] : {std::pair{144, 3}, std::pair{192, 6}}) {
+    metrics.SetPPI(ppi, ppi);
+    SetControlDispMetrics(FBar, metrics);
+    FBar->SetMirrorMenu(FMenu);
+    EXPECT_EQ(FBar->Entries()[1].Left, 110 + bonus) << ppi;
+    EXPECT_EQ(FBar->Entries()[1].Right, 220 - bonus) << ppi;
+  }
 }
 
 TEST_F(MenuBar, TheMouseOpensSwitchesAndPicks) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "classlib/ScopeExit.h"
 #include "classlib/StringList.h"
+#include "graphics/DIBmp.h"
+#include "support/ColorTools.h"
 #include "tests/kit/Printers.h"
 #include "tests/support/FakeCompositor.h"
 #include "toolkit/LookSettings.h"
 #include "widgets/QuickPopup.h"
+#include "widgets/QuickPopup/MenuPainter.h"
 
 namespace evo {
 namespace {
@@ -57,6 +62,9 @@ TEST_F(MenuModel, PathsBecomeSubmenusOrSections) {
     Add(L"old");
     BuildQuickMenuFromStrings(FRoot, lines, mode, 0, {});
     EXPECT_EQ(Outline(*FRoot), outline);
+    for (const TMenuItem* item : FRoot->Items() | std::views::drop(1)) {
+      EXPECT_EQ(item->Owner(), nullptr) << "a built item belongs to its menu alone: " << item->Caption();
+    }
   }
 }
 
@@ -174,6 +182,33 @@ TEST_F(MenuModel, GutterAndArrowsComeBackWhenAnItemNeedsThem) {
   FLook.MinWidth = 300;
   EXPECT_EQ(Arrange().ContentSize().Width, 300);
   EXPECT_EQ(FLayout.Row(0).Rect.Right, 300 - FLook.Margins.Right - FLook.FrameWidth);
+}
+
+// While a window opens, the lower a caption lies in the window, scroll bar and all, the further behind it is: so the
+// same row shows more of its caption in a taller window.
+TEST_F(MenuModel, ACaptionSlidesInByItsPlaceInTheWindow) {
+  for (int index = 0; index < 24; ++index) Add(L"Caption");
+  const TMenuLayout& layout = Arrange();
+  const int last = layout.RowCount() - 1;
+  const TRect row = layout.Row(last).Rect;
+  const int height = layout.ContentSize().Height;
+  ASSERT_GT(height, 256 * FLook.Scale) << "only a window taller than that spreads the slide over its height";
+
+  const auto ink = [&](int windowHeight) {
+    TDIB dib(row.Right, row.Bottom, 32, skDIBSection);
+    const TPixel back = ColorToPixel(FLook.BackColor);
+    dib.FillRect(dib.GetBounds(), back);
+    TMenuPainter(dib, FCanvas, FLook, layout, {.OpeningSlide = 0.1f, .WindowHeight = windowHeight}).PaintRow(last, row);
+    int sum = 0;
+    for (int y = row.Top; y < row.Bottom; ++y) {
+      for (int x = row.Left; x < row.Right; ++x) {
+        for (const int shift : {0, 8, 16})
+          sum += std::abs(int(dib.GetPixel(x, y) >> shift & 0xFF) - int(back >> shift & 0xFF));
+      }
+    }
+    return sum;
+  };
+  EXPECT_GT(ink(2 * height), 2 * ink(height));
 }
 
 TEST_F(MenuModel, TheHighlightStartsOnTheDefaultOrTheCheckedRadioItem) {

@@ -18,6 +18,7 @@ constexpr int kFancyLevelOfSpin = 2;
 
 void TCustomQuickBtn::SetFXType(TFXType type) {
   FFXType = type;
+  // Without an effect nothing would bring the amount down again, so it rests at 0.
   if (FDown || type == FX_None) {
     FEffectRises = type != FX_None;
     FBlinkPending = false;
@@ -42,6 +43,7 @@ bool TCustomQuickBtn::HeldUpForVisibility() const {
 
 void TCustomQuickBtn::StartEffect(bool rise, bool blink) {
   if (FFXType == FX_None || (FBlinkPending && rise != FEffectRises)) return;
+  // A button held up for High Visibility is held up through a blink too, so that the blink only flashes it.
   FEffectRises = rise || HeldUpForVisibility();
   FBlinkPending = blink;
   if (!Animate()) FinishEffect();
@@ -87,6 +89,7 @@ bool TCustomQuickBtn::AdvanceEffect() {
 
   if ((FFXBlink == FX_BlinkOnPress && FDown) || (FFXBlink == FX_BlinkOnOver && FHot)) {
     FEffectRises = !FEffectRises;
+    // The blinking has flashed the button already, in place of a single blink still pending.
     FBlinkPending = false;
     return true;
   }

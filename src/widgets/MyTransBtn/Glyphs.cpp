@@ -161,6 +161,7 @@ TCustomQuickBtn::TCellOffsets TCustomQuickBtn::CellOffsets() const {
 TSize TCustomQuickBtn::CellSize() const {
   const TDIBmp* const strip = Strip();
   if (!strip || strip->GetEmpty()) return {};
+  // Files that give no resolution, or a lower one, do not mean a larger glyph.
   const int dpi = std::max(strip->DPI(), TDIB::kDefaultDPI);
   return {strip->GetCellWidth() * Metrics().PPI / dpi, strip->Height() * Metrics().PPI / dpi};
 }

@@ -120,6 +120,7 @@ void TCustomQuickBtn::MouseMove(TShiftState shift, int x, int y) {
 void TCustomQuickBtn::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft && IsTouchEmulatedMouse(this, shift)) return;
   const TWatch alive(this);
+  // Only a press on the button arms its click, so a press that began elsewhere does not click it on release.
   if (button == mbLeft && FDownAtPress && !FOptions.Has(tbDirectClick)) {
     if (FHot) {
       // The pointer moves on, and must not work the button, while a handler shows a dialog.
@@ -127,6 +128,7 @@ void TCustomQuickBtn::MouseUp(TMouseButton button, TShiftState shift, int x, int
       AcknowledgeTouch(shift);
       Click();
     } else {
+      // A press that ends away from the button leaves it as it was, whatever the moves did to it.
       SetDown(*FDownAtPress);
     }
   }

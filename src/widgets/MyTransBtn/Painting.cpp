@@ -83,6 +83,7 @@ TRect TCustomQuickBtn::GetRect_Opacity() const {
 }
 
 void TCustomQuickBtn::PaintButton(const TRect& rect) {
+  // A bitmap button draws its border too, which is what keeps it from shrinking to its glyph.
   if (FStyle == FS_Bitmap) return DrawGlyph(PaintClassicFrame(rect));
 
   TRectF content = IsVectorStyle(FStyle) ? PaintVectorFrame(rect) : ToRectF(PaintClassicFrame(rect));

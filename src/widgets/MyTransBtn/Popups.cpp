@@ -93,6 +93,7 @@ void TCustomQuickBtn::RunPopup(const TPopupRequest& request) {
   const TWatch alive(this);
   TPoint point = PopupPoint(request.Align, menu());
   BeforePopup(this, point);
+  // The menu takes the alignment that its point was found for, which a combo box chooses apart from its own.
   if (alive) RunMenu(menu(), ClientToScreen(point), FPopupButton, request.Align);
 }
 
@@ -132,6 +133,7 @@ void TCustomQuickBtn::RunMenu(TPopupMenu* menu, TPoint screenPos, TMouseButton b
   if (quickMenu) quickMenu->SetPopupAlign(align);
   if (ownLook) quickMenu->OnOpenWindow = look;
   menu->SetPopupComponent(this);
+  // The caller names the button that opens the menu, which need not be `PopupButton`.
   menu->SetTrackButton(button == mbLeft ? tbLeftButton : tbRightButton);
   menu->Popup(screenPos.X, screenPos.Y);
 }

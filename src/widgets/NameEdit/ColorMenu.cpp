@@ -131,6 +131,7 @@ void TNameEditForm::ColorBtnMouseDown(TQuickBtn& button, const TQuickBtn& other,
   if (mouseButton == mbMiddle) {
     RunColorDialog(button);
   } else if (mouseButton == mbRight && shift.Has(ssShift) && other.Visible()) {
+    // Only a shown colour is copied: a hidden button holds no colour of the caller's.
     button.SetColor(other.Color());
   } else if (mouseButton == mbRight) {
     SetButtonColor(button, RandomColor(button));
@@ -148,6 +149,7 @@ void TNameEditForm::Color2BtnMouseDown(TObject*, TMouseButton button, TShiftStat
 // The menu
 
 void TNameEditForm::BuildColorMenu() {
+  // Its tag is the colour of its plus sign, no colour to pick: the item is known by its place.
   AddColorItem(ColorBrighten(ColorWithAlpha(NewCaption->ActiveColor(), 0), 16), L"More colors...");
   AddColorItem(0, L"Random color");
   for (int number = 1; TColor & recent : RecentColors) {
@@ -193,6 +195,7 @@ void TNameEditForm::ColMenuOpenWindow(TObject*, TQuickPopupMenuWindow& window) {
   RemoveMenuSpacing(look);
 }
 
+/// The plate that opens the colour dialog has no colour to show on the button.
 void TNameEditForm::ColMenuSelectItem(TObject*, TMenuItem* item) {
   SetButtonColor(*FColorTarget, item && item->MenuIndex() != kMoreColorsItem ? ColorOf(*item) : FSavedColor);
 }
@@ -205,6 +208,7 @@ void TNameEditForm::MeasureColorItem(TObject* sender, TCanvas& canvas, int& widt
 
   // The first column is as tall as the others. The random colour has about the room of two recent ones.
   const int column = kSwatchesPerHue * size;
+  // At most half the column, so that the colours below the plate keep their room.
   const int plate = std::min(Color1Btn->Height(), column / 2);
   const int recent = Ceil(double(column - plate) / (kRecentCount + 2));
   width += 2 * kGap;
@@ -217,6 +221,7 @@ void TNameEditForm::MeasureColorItem(TObject* sender, TCanvas& canvas, int& widt
 
 void TNameEditForm::ColorItemClick(TObject* sender) {
   const auto& item = *static_cast<TMenuItem*>(sender);
+  // A cancelled colour dialog has picked nothing.
   if (item.MenuIndex() == kMoreColorsItem) {
     FPickedFromMenu = RunColorDialog(*FColorTarget);
   } else {

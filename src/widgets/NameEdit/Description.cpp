@@ -73,6 +73,8 @@ void TNameEditForm::DescribeColorButtons() {
   Color2Btn->Hide();
 }
 
+/// The buttons show no caption, so they need no font of their own; aligned to the right, both take the dialog's
+/// height, whatever they are described with.
 TQuickBtn* TNameEditForm::AddColorButton(int number, TMouseEvent onMouseDown) {
   auto* button = Create<TQuickBtn>(this);
   button->SetTag(number);
@@ -102,6 +104,7 @@ void TNameEditForm::DescribeSearchLabel() {
   SearchLabel->SetParentFont(false);
   SearchLabel->QuickFont().SetName(kGlyphFontPreset);
   SearchLabel->QuickFont().SetColor(kNameColor);
+  // An empty label would only take room beside the name.
   SearchLabel->SetCaption(std::wstring{IconGlyph(kMagnifierIcon)});
   SearchLabel->SetParent(this);
 }
@@ -152,6 +155,7 @@ void TNameEditForm::DescribeNameEdit() {
   NameEdit->SetParentFont(false);
   NameEdit->QuickFont().SetName(L"P_Large");
   NameEdit->QuickFont().SetColor(kNameColor);
+  // The editor sets its own range as it lays its line out.
   NameEdit->SetOptions({qmSingleLine, qmNoUnfocus});
   NameEdit->SetText(L"Name");
   NameEdit->SetTabStop(true);

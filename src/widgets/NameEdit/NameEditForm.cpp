@@ -164,6 +164,7 @@ TQuickMenuItem* TNameEditForm::AddPresetItem(const TNameColor& preset) {
   FPresets.push_back(preset);
   TQuickMenuItem* const item =
       AddQuickMenuItem(PresetsMenu->Items(), -1, preset.Name, Bind<&TNameEditForm::PresetClick>(this));
+  // A name shows as it was typed: a leading "-" or an "&" in it means nothing.
   item->SetFlags({qmfNormalCaption});
   return item;
 }
@@ -171,6 +172,7 @@ TQuickMenuItem* TNameEditForm::AddPresetItem(const TNameColor& preset) {
 void TNameEditForm::PresetsMenuOpenWindow(TObject*, TQuickPopupMenuWindow& window) { TintMenu(window.Look(), 250); }
 
 void TNameEditForm::PresetClick(TObject* sender) {
+  // The preset is kept whole: a tag would cut the colour to 24 bits and the icon to a byte, and lose "no value".
   const TNameColor& preset = FPresets.at(size_t(static_cast<TMenuItem*>(sender)->MenuIndex()));
   if (preset.Color != kNoValue) SetButtonColor(*Color1Btn, preset.Color);
   if (preset.Icon != kNoValue) SetIcon(preset.Icon);

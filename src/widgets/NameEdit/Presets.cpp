@@ -34,6 +34,7 @@ std::vector<TNameColor> ReadPresetsFile(const std::wstring& fileName) {
   if (!OpenTextFileForRead(file, fileName)) return presets;
   while (!file.Eof()) {
     std::wstring line = file.ReadLine();
+    // A line of other than three fields, or without a name, is no preset.
     if (std::ranges::count(line, L',') != 2 || line.starts_with(L',')) continue;
     TNameColor& preset = presets.emplace_back();
     preset.Name = ExtractFirstItem(line);

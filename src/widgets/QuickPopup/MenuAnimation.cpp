@@ -73,6 +73,7 @@ void TQuickPopupMenuWindow::SetTargetOpacity(int opacity) {
 }
 
 void TQuickPopupMenuWindow::StartBlink(int row) {
+  // A blink of no length would show nothing: the window closes as any other.
   if (!IsDwmCompositionEnabled() || !VistaApis.UpdateLayeredWindow || MenuBlinkDuration <= 0 || !FTicking) return;
 
   StopScrolling();

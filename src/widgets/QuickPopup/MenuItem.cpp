@@ -21,6 +21,15 @@ int FindItem(const TMenuItem& parent, int from, TTest test) {
   return int(std::find_if(items.begin() + std::min(from, parent.Count()), items.end(), test) - items.begin());
 }
 
+/// Like the items of the lines, it has no owner: the item it sits in frees it.
+TMenuItem* InsertUnowned(TMenuItem& parent, int index, std::wstring caption, TQuickMenuItemFlags flags = {}) {
+  auto item = CreateOwned<TQuickMenuItem>();
+  item->SetCaption(std::move(caption));
+  item->SetFlags(flags);
+  parent.Insert(index, item.get());
+  return item.release();
+}
+
 /// New submenus are kept together, ahead of the plain items.
 TPlace EnterSubmenu(TPlace from, std::wstring_view name) {
   TMenuItem& parent = *from.Parent;
@@ -29,9 +38,7 @@ TPlace EnterSubmenu(TPlace from, std::wstring_view name) {
   if (found < parent.Count()) return {parent.Item(found), 0};
 
   const int afterSubmenus = FindItem(parent, from.Index, [](const TMenuItem* item) { return item->Count() == 0; });
-  TQuickMenuItem* submenu = AddQuickMenuItem(&parent, afterSubmenus, std::wstring(name));
-  submenu->SetFlags({qmfNormalCaption});
-  return {submenu, 0};
+  return {InsertUnowned(parent, afterSubmenus, std::wstring(name), {qmfNormalCaption}), 0};
 }
 
 TPlace EnterSection(TPlace from, std::wstring_view name) {
@@ -39,7 +46,7 @@ TPlace EnterSection(TPlace from, std::wstring_view name) {
   const std::wstring caption = std::wstring(L"-").append(name);
   const int title =
       FindItem(parent, from.Index, [&](const TMenuItem* item) { return item->IsLine() && item->Caption() == caption; });
-  if (title == parent.Count()) AddQuickMenuItem(&parent, title, caption);
+  if (title == parent.Count()) InsertUnowned(parent, title, caption);
   return {&parent, title + 1};
 }
 
@@ -82,6 +89,7 @@ TSeparatorKind GetSeparatorKind(std::wstring_view caption) {
 
 void UseCaptionsAsHints(TMenuItem& parent) {
   for (TMenuItem* item : parent.Items()) {
+    // What lies under a hidden or disabled item can never show.
     if (!item->Enabled() || !item->Visible()) continue;
     std::wstring caption = item->Caption();
     if (item->Hint().empty() && caption.size() >= 2 && GetSeparatorKind(caption) == skNone) {

@@ -105,6 +105,7 @@ class TKeyStroke {
     });
     if (rows.empty()) {
       rows = MatchingRows(FWindow, [&](const TMenuItem& item) {
+        // A plain caption's "&" marks nothing, so such an item is found by its first letter.
         const std::wstring& caption = item.Caption();
         const bool hasAccelerator = !GetQuickMenuItemFlags(item).Has(qmfNormalCaption) && GetHotkey(caption);
         return !hasAccelerator && !caption.empty() && UpperCaseChar(caption.front()) == key;

@@ -8,6 +8,7 @@
 namespace evo {
 namespace {
 
+/// A draggable item needs it too, for its grip.
 bool NeedsGutter(const TMenuItem* item) {
   return item->Checked() || item->RadioItem() || item->AutoCheck() || GutterGlyphOf(*item) != kNoMenuGlyph ||
          GetQuickMenuItemFlags(*item).Has(qmfDraggable);
@@ -82,6 +83,7 @@ void TMenuLayout::StackRows(TQuickMenuProp& look, TCanvas& canvas, int maxColumn
     if (row.Item && row.Item->Visible()) {
       const TMenuBreak itemBreak = row.Item->Break();
       const TSize size = Measure(*row.Item, look, canvas);
+      // A column never starts empty, whether a break falls on its first row or a row is taller than the room.
       if (stacked > 0 && (itemBreak != mbNone || verticalMargins + stacked + size.Height > maxColumnHeight)) {
         FColumns.back().Gap = (itemBreak == mbBreak ? look.FrameWidth : look.ColumnGap) + margins.Left + margins.Right;
         FColumns.push_back({.FirstRow = index});
@@ -107,6 +109,7 @@ void TMenuLayout::SpreadColumns(const TQuickMenuProp& look) {
   }
   FContentSize.Width = std::max(width, look.MinWidth);
   FColumns.back().Width += FContentSize.Width - width;
+  // After the minimum width, so that a window that shows one column at a time is as wide as it asks too.
   FSingleColumnWidth = borders + std::ranges::max(FColumns, {}, &TColumnInfo::Width).Width;
 
   int left = look.FrameWidth + look.Margins.Left;

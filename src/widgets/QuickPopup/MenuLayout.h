@@ -93,7 +93,8 @@ class TMenuLayout {
   bool FShowsArrows = true;
 };
 
-/// The two halves of a quick item's `ImageIndex`. One that is just a character, with a high half of 0, has no icon.
+/// The two halves of a quick item's `ImageIndex`. A high half of 0 names no character, so an index that is just a
+/// gutter character adds no icon column.
 inline uint16_t GutterGlyphOf(const TMenuItem& item) { return uint16_t(item.ImageIndex()); }
 inline uint16_t IconOf(const TMenuItem& item) {
   const auto icon = uint16_t(item.ImageIndex() >> 16);

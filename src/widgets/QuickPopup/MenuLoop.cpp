@@ -25,6 +25,7 @@ void ShowHelp(const TMenuSession& session) {
 }
 
 void RouteMessage(TMenuSession& session, TMenuMouse& mouse, MSG& message) {
+  // A quit is for the host's own loop, which must see it to end; dispatched, it would reach no window.
   if (message.message == WM_QUIT) {
     PostQuitMessage(int(message.wParam));
     return session.CloseAll();

@@ -99,6 +99,7 @@ void TMenuMouse::MoveOver(TQuickPopupMenuWindow& window, TPoint point) {
 }
 
 void TMenuMouse::DragOver(TQuickPopupMenuWindow& window, TPoint point) {
+  // Within the first pixels the drag stays pending, so that a hand that shakes on the press does not lose it.
   if (!IsFurtherThan(kDragOutDistance, point, LastClickPoint())) return;
   EndPendingDrag();
   const TMenuItem* const item = window.HighlightedItem();
@@ -149,6 +150,7 @@ void TMenuMouse::Wheel(const MSG& message) {
   if (!window || !FSession.Menu()->Options().Has(poScrollOnMouseWheel)) return;
 
   const int delta = GET_WHEEL_DELTA_WPARAM(message.wParam);
+  // A sideways turn scrolls only a window that scrolls: the highlight runs up and down.
   const bool horizontal = message.message == WM_MOUSEHWHEEL;
   if (window->Scrolls()) {
     TShiftState shift = KeysToShiftState(GET_KEYSTATE_WPARAM(message.wParam));

@@ -31,6 +31,7 @@ constexpr int kUncheckedCharacterAlpha = 112;
 std::optional<wchar_t> GutterIndicatorOf(const TMenuItem& item) {
   const uint16_t glyph = GutterGlyphOf(item);
   if (GetQuickMenuItemFlags(item).Has(qmfDraggable)) return kGlyphGrip;
+  // 0xFFFF names no glyph, even in an index that is not negative.
   if (item.ImageIndex() >= 0 && glyph != kNoMenuGlyph) return kOwnCharacter;
   if (item.Checked() || item.AutoCheck()) return item.RadioItem() ? kGlyphRadioRing : kGlyphTick;
   if (glyph == kNoMenuGlyph) return std::nullopt;
@@ -129,6 +130,7 @@ void TMenuPainter::PaintTitle(const TRow& row) {
   if (itemFlags.Has(qmfStartEllipsis)) flags |= tfStartEllipsis;
   if (itemFlags.Has(qmfEndEllipsis)) flags |= tfEndEllipsis;
 
+  // The title keeps its indent at both ends, as its measured width allows for.
   const int indent = FLook.TitleIndent;
   const TRectD rect = indent < 0 ? Span(row.Rect, row.Content.Left + FLook.TextInset, row.Rect.Right)
                                  : Span(row.Rect, row.Rect.Left + indent, row.Rect.Right - indent);
@@ -143,7 +145,7 @@ void TMenuPainter::PaintSeparator(const TRow& row) {
 
 void TMenuPainter::PaintCaption(const TRow& row) {
   // While the window opens, the lower a row lies the further out and the fainter it starts.
-  const float depth = row.Content.Bottom * 4 / std::max(float(FLayout.ContentSize().Height), 256 * FLook.Scale);
+  const float depth = row.Content.Bottom * 4 / std::max(float(FState.WindowHeight), 256 * FLook.Scale);
   const float lag = std::clamp(FState.OpeningSlide * 0.4f * depth * depth, 0.0f, 1.0f);
   const float strength = (1 - lag) * (1 - lag);
   const double shift = row.Info.Highlight - std::sqrt(lag) * 5 * FLook.Scale;

@@ -17,6 +17,8 @@ struct TMenuPaintState {
   int ScrollPosition = 0;
   /// Falls from 1 to 0 as the captions slide in.
   float OpeningSlide = 0;
+  /// With its scroll bar: the lower a row lies in it, the later its caption arrives.
+  int WindowHeight = 0;
 };
 
 class TMenuPainter {

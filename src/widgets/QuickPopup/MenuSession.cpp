@@ -67,6 +67,7 @@ bool TMenuSession::Open(TMenuItem& item, TPoint point) {
   TQuickPopupMenuWindow* const root = CreateMenuWindow(item);
   if (!root) return false;
 
+  // The look's open-to-the-left flag is for submenus: a root window has no parent item to open beside.
   if (FMenu->PopupAlign() == Popup_Left) point.X -= root->Width();
   if (FMenu->PopupAlign() == Popup_Top) point.Y -= root->Height();
   root->Place(point, &item == FMenu->Items() ? FMenu->Alignment() : paLeft);
@@ -94,6 +95,7 @@ bool TMenuSession::PrepareItems(TMenuItem& item, int depth) {
   for (TMenuItem* child : item.Items()) {
     if (GetQuickMenuItemFlags(*child).Has(qmfHideIfChild)) child->SetVisible(depth == 0);
   }
+  // No native menu reduces the lines, so that is done here, as the menu's `AutoLineReduction` asks.
   item.RethinkLines();
   item.RethinkHotkeys();
   return std::ranges::any_of(item.Items(), &TMenuItem::Visible);
@@ -187,6 +189,7 @@ void TMenuSession::RemoveTopWindow() {
 
 void TMenuSession::End() {
   const bool wasRunning = std::exchange(FState, stEnded) == stRunning;
+  // Timer and hooks go before the events, so that neither reaches into a menu that a handler opens.
   StopHover();
   FActivationHook.reset();
   FMouseHook.reset();

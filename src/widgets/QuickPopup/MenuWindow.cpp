@@ -223,6 +223,7 @@ void TQuickPopupMenuWindow::ScrollIntoView(int row) {
   const TRect& rect = FLayout.Row(row).Rect;
   const int frame = FLook.FrameWidth;
   const int margin = FLook.Margins.Left;
+  // Scrolled to its left edge, a row keeps its margin inside the frame, as the first column does at rest.
   const int atLeftEdge = rect.Left - margin - frame;
   const int atRightEdge = rect.Right + 2 * margin + frame - Width();
   const int position = FScrollPosition >= atLeftEdge ? atLeftEdge : std::max(FScrollPosition, atRightEdge);
@@ -272,7 +273,7 @@ void TQuickPopupMenuWindow::FormGesture(TObject*, const TGestureEventInfo& info,
 // Painting
 
 TMenuPainter TQuickPopupMenuWindow::Painter(TDIB& dib) const {
-  return {dib, *Canvas(), FLook, FLayout, {FHighlightedRow, FScrollPosition, FOpeningSlide}};
+  return {dib, *Canvas(), FLook, FLayout, {FHighlightedRow, FScrollPosition, FOpeningSlide, Height()}};
 }
 
 void TQuickPopupMenuWindow::Paint() {

@@ -57,6 +57,7 @@ void TQuickPopupMenu::PopupEx(int x, int y, TWinControl* menuBar, TMenuItem* fro
   const bool hadOpener = opener != nullptr;
   const auto isIntact = [&] { return alive && shownItem && (opener || !hadOpener); };
 
+  // This menu too, when it runs: a second popup takes over at the new point.
   CloseActiveQuickMenu();
   if (!isIntact()) return;
   SetPopupPoint({x, y});

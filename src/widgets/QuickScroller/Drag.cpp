@@ -12,7 +12,7 @@ namespace evo {
 namespace {
 
 constexpr TScrollMoveFlags kDragMove{smGlide, smSample};
-/// In doublings of the selection.
+/// In doublings of the selection; beyond them its length would overflow, or vanish.
 constexpr double kMaxZoom = 64;
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 constexpr uint32_t kSampleSpacingMs = 24;
 /// Time beyond this counts more and more against the speed.
 constexpr double kGraceMs = 50;
+/// A pointer that has stood still this long before it lets go throws nothing, however fast it came.
 constexpr uint32_t kStandstillMs = 100;
 
 double WeightedTime(double elapsedMs) {

@@ -65,6 +65,7 @@ std::optional<double> TQuickScroller::KeyTarget(uint16_t key) const {
     case VK_PRIOR: return FPosition - FPageSize;
     case VK_NEXT: return FPosition + FPageSize;
     case VK_HOME: return Min();
+    // The last place itself: an endless scroller would wrap from beyond it to the start.
     case VK_END: return ClampToRange(Max());
     case VK_LEFT: return FPosition - std::abs(FLineSize);
     case VK_RIGHT: return FPosition + std::abs(FLineSize);

@@ -164,6 +164,7 @@ void TQuickScroller::StylePart(TQuickScrollerPart& part) const {
   part.SetBorderStyle(PartBorder(FBtnStyle, Transparent()));
   part.SetFXAttack(kHoverAttack);
   part.SetFXRelease(kHoverRelease);
+  // A classic flat part has no hover effect, whatever style it had before.
   part.SetFXType(FBtnStyle == FS_ClassicFlat2 ? FX_None : FX_Color);
 }
 
@@ -188,6 +189,7 @@ TRect TQuickScroller::SpanRect(TSpan span) const {
   return rect;
 }
 
+/// A page size of 0 or less makes one page.
 int TQuickScroller::PageCount() const {
   return FPageSize > 0 ? Round(std::clamp(FMax / FPageSize, 0.0, kMaxPages)) + 1 : 1;
 }
@@ -212,6 +214,7 @@ void TQuickScroller::LayoutParts() {
   const int line = Metrics().LineWidth;
   const int length = Along(ClientRect().BottomRight());
   const int pagesLength = PageCount() * Across(ClientRect().BottomRight());
+  // Pages that do not fit leave the arrows no room, and the track ends with the bar.
   if (FOptions.Has(nbPages)) FArrowsWidth = std::max((length - pagesLength) / 2, 0);
   if (FOptions.Has(nbArrowsOnly)) FArrowsWidth = (length + line) / 2;
   LayoutArrows(length);

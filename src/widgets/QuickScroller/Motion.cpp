@@ -38,6 +38,7 @@ bool TQuickScroller::StartGlide(double fromPosition, double fromLength) {
 
   const double frames = std::abs(double(FSmoothingTime)) * SmoothingFactor() / (256.0 * AnimationPeriod());
   FGlide = TGlide{};
+  // The two-stage cascade has no shape to set.
   SetupSmoother(FGlide->Params, skTwoStages, frames, 0);
   FGlide->Position.Reset(fromPosition);
   FGlide->Length.Reset(fromLength);
@@ -103,6 +104,7 @@ void TQuickScroller::FlingTick() {
 void TQuickScroller::EndGesture() {
   const TWatch alive(this);
   OnRelease(this);
+  // Without a fling, also one that inertia is off for, an overscroll springs back at once.
   if (alive && !StartFling()) Settle();
   if (alive) SnapToPage();
 }
@@ -112,6 +114,7 @@ void TQuickScroller::Settle() {
   if (FOptions.Has(nbElastic) && nearest != FPosition) ScrollTo(nearest, true, {smGlide});
 }
 
+/// No page lies beyond the soft limits, and a page size of 0 has no pages to snap to.
 void TQuickScroller::SnapToPage() {
   if (!FOptions.HasAny({nbPages, nbSnapToPage}) || FPageSize == 0) return;
   const double pageStart = ClampToSoftLimits(std::nearbyint(FPosition / FPageSize) * FPageSize);

@@ -28,6 +28,7 @@ int TQuickScroller::WantedElasticRoom(double min, double max) const {
   return FOptions.Has(nbAutoElastic) && max > min && FancyAnimations() > 0 ? Metrics().ScaleInt(kElasticRoom) : 0;
 }
 
+// The same value still renews the elastic room when the options or the look settings call for another.
 void TQuickScroller::SetMin(double min) {
   if (min != FMin || FElasticRoom != WantedElasticRoom(min, FMax)) SetValueRange(min, FMax);
 }
@@ -82,6 +83,7 @@ double TQuickScroller::ClampToSoftLimits(double position) const {
   return Limit(position, FMoveMin, FMoveMax - FSelLength);
 }
 
+/// Never longer than the range, or no position could hold it.
 double TQuickScroller::ClampSelLength(double length) const {
   return FOptions.Has(nbCanSelect) ? Limit(length, FSelMin, Max() - Min()) : 0;
 }

@@ -20,6 +20,7 @@ constexpr float kCollapseTolerance = 1.0f / 4096;
 }  // namespace
 
 void TCustomVectorPanel::SetCollapsed(bool collapsed) {
+  // While loading there is no focus to move yet, and `Loaded` applies the state.
   if (std::exchange(FCollapsed, collapsed) == collapsed || IsLoading()) return;
   const TWatch alive(this);
   MoveFocusForCollapse();
@@ -51,6 +52,7 @@ void TCustomVectorPanel::CollapseTick() {
 
 void TCustomVectorPanel::ApplyCollapse(float fade) {
   if (FCollapseFade == 0) FExpandedHeight = Height();
+  // Measured before the children move down, which would change their extent.
   const TRect children = GetControlExtents();
   if (FCollapseFade == 0 && AutoSize() && Align() != alClient && children.Left <= children.Right)
     FExpandedHeight = children.Bottom;

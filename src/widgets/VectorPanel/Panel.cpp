@@ -142,6 +142,7 @@ TRect TCustomVectorPanel::GetRect_Outside() const { return RectInflated(GetLocal
 
 TRect TCustomVectorPanel::GetRect_Opacity() const {
   const TRect inside = TExtraQuickCustomControl::GetRect_Opacity();
+  // Only the styles that paint a frame cover the line around the bounds.
   const bool framed = HasFrameStyle() && BorderStyleWidths[FBorderStyle] > 0;
   return framed && !inside.IsEmpty() ? RectInflated(inside, Metrics().ThinLineWidth) : inside;
 }

@@ -268,6 +268,7 @@ void TCustomVectorPanel::AlignControls() {
 void TCustomVectorPanel::UpdateAutoMaxima() {
   if (!FScrollOptions.HasAny({sbAutoHMax, sbAutoVMax})) return;
   const TRect extent = GetChildrenExtent(this, emExact);
+  // Children that do not scroll lie where they are at any position, so it adds nothing to their extent.
   const TPoint scrolled = FScrollOptions.Has(sbScrollChildren) ? TPoint{HPos(), VPos()} : TPoint{};
   const bool empty = extent.Left > extent.Right;
   const int width = empty ? kNoScroller : std::max(extent.Right + scrolled.X + Padding().Right, 0);
@@ -287,6 +288,7 @@ void TCustomVectorPanel::SetPos(TTrackBarOrientation direction, int pos) {
     axis.Pos = pos;
     if (axis.Scroller) axis.Scroller->SetPosition(pos);
   } else if (axis.Scroller) {
+    // Within the content, since the elastic room is for gestures; a panel in view glides there as under the wheel.
     TScrollMoveFlags flags{smSoftLimits};
     flags.Put(smGlide, !IsNotShowing(this));
     axis.Scroller->ScrollTo(pos, true, flags);
