@@ -30,7 +30,7 @@ class TSynthResModule : public TDataModule {
   void EditEventsMenuClick(TObject* sender);
 };
 
-/// Made on first use.
+/// Made on first use, by the first editor's controls: an instance without an editor never needs it.
 TSynthResModule& SynthResModule();
 void FinalizeSynthResModule();
 

@@ -28,6 +28,7 @@ void RenderWindowToBuffer(TWinControl* control, TSnapshot& snapshot) {
   control = WindowToPaint(control);
   const int width = std::min(control->Width(), snapshot.BufferWidth);
   const int height = std::min(control->Height(), snapshot.BufferHeight);
+  // A negative size would put the rows outside the host's buffer, and an empty one has none to put there.
   if (width <= 0 || height <= 0) return;
 
   const TScratchDIB picture(width, height, skDIBSection);
@@ -37,6 +38,7 @@ void RenderWindowToBuffer(TWinControl* control, TSnapshot& snapshot) {
   uint8_t* const topRow = snapshot.Pixels + (height - 1) * rowBytes;
   TDIB buffer = TDIB::CreateOnMemory(topRow, width, height, -rowBytes, kSnapshotBitCount);
   picture->CopyTo(buffer, 0, 0, buffer.GetBounds());
+  // Written last, so that a picture that failed to paint is never reported as one.
   snapshot.WidthWritten = width;
   snapshot.HeightWritten = height;
 }

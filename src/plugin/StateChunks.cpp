@@ -36,6 +36,7 @@ struct TChunkHeader {
   int64_t Next;  ///< Where reading goes on: the end of the chunk, or of its wrapper.
 };
 
+/// Answers nothing: each chunk's size is known before it is written, so nothing goes back to a header.
 template <typename T>
 void WriteStateChunk(TStream& stream, TChunkId id, const T& data) {
   stream.WriteValue(TStoredHeader{id, sizeof data});
@@ -50,6 +51,7 @@ void SaveStateChunks(TStream& stream, const TShaperSettings& settings) {
 }
 
 /// Nothing for a header that is cut off, or whose size is negative or runs past the largest position.
+/// The reader stops there: a size that points back would go round for ever, and a cut-off header has nothing to load.
 std::optional<TChunkHeader> ReadOneHeader(TStream& stream) {
   TStoredHeader stored;
   if (stream.ReadUpTo(&stored, sizeof stored) != sizeof stored) return std::nullopt;

@@ -74,6 +74,7 @@ void TTestPlug::ShowEditorIn(TWindowHandle parent) {
   }
   if (!Editor()) return;
 
+  // Known from the first request on, hiding included, so that the host may take a picture of an editor it never opened.
   SetEditorWindow(Editor()->EmbedInWindow(parent));
   MessageQueue().PostMsg(PM_RESETDISPLAY, 0, nullptr);
   if (!FHasClock) DisplayIdle();
@@ -151,6 +152,7 @@ void TTestPlug::ShowAllParams() {
 }
 
 void TTestPlug::ShowLoadedState() {
+  // Tab, tags and colours follow a loaded target at once, so that the next control moved edits the parameter it shows.
   if (Editor()) Guarded([this] { Editor()->ShowCurrentTarget(); });
   ShowAllParams();
 }

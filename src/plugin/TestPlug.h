@@ -18,7 +18,7 @@ class TTestPlug final : public TNativeVantixPlug {
   int64_t HostRequest(int32_t id, int64_t index, int64_t value) noexcept override;
   void ExchangeState(IStream* stream, int32_t save) noexcept override;
   void QueryName(int32_t section, int32_t index, int32_t value, char* buffer) noexcept override;
-  /// Off the user-interface thread, pfShow takes effect at the next DisplayIdle.
+  /// Off the user-interface thread, which owns the editor's controls, pfShow takes effect at the next DisplayIdle.
   int32_t ParamAccess(int32_t index, int32_t value, uint32_t flags) noexcept override;
 
   void* StartVoice(const TVoiceParams* params, int64_t voiceTag) noexcept override;

@@ -33,7 +33,7 @@ class TTransferCurve {
 
   const TTargetSettings& Settings() const { return FSettings; }
 
-  /// The curve alone. Like the next, it answers the value itself when wild settings leave no finite result.
+  /// The curve alone. Like the next, it answers the value itself when wild settings leave no finite value to play.
   float Map(float value, TValueRange range) const;
   /// The curve, and then the place in the humanize band that random (0..1) picks. A random of 0 draws a fresh one.
   float MapAndHumanize(float value, TValueRange range, float random) const;
