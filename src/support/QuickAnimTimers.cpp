@@ -24,6 +24,7 @@ int CompositorPeriod(const TRefreshRates& rates, int64_t frameCount) {
 int DisplayModePeriod(uint32_t hertz, int64_t frameCount) {
   if (hertz < kSlowestHz) hertz = kDefaultHz;
   while (hertz >= kHalvedFromHz) hertz /= 2;
+  // In whole numbers, so that a period that comes out whole, as 19 frames at 76 Hz do, is not a millisecond short.
   return static_cast<int>(frameCount * 1000 / hertz);
 }
 

@@ -124,8 +124,13 @@ TEST_F(VectorForm, OnlyTheGripUnfoldsACollapsedForm) {
   ClickAt(CenterOf(*FForm));
   Drag({110, 16}, {20, 0});
   EXPECT_EQ(FForm->BoundsRect(), Bounds(300, 300, 132, 32));
+  // The form unfolds under the press and lets go of the mouse only then.
+  std::vector<TControl*> holders;
+  auto noteHolder = [&](TObject*) { holders.push_back(GetCaptureControl()); };
+  FForm->OnResize = noteHolder;
   Drag({130, 30}, {40, 40});
   EXPECT_EQ(FForm->BoundsRect(), kStart);
+  EXPECT_EQ(holders, std::vector<TControl*>{FForm.get()});
 }
 
 TEST_F(VectorForm, AControlHandsItsPressOverAndALostCaptureEndsTheDrag) {
@@ -303,6 +308,10 @@ TEST_F(VectorForm, ABandSweepsTheFrameOnShowingAtTheHighestLevelOnly) {
 TEST_F(VectorForm, ARightClickOutsideCancelsItWhileItIsModal) {
   FForm->Hide();
   FForm->SetFormStyle(fsStayOnTop);
+  // The form's own activation comes first, and the watch begins behind it.
+  std::vector<bool> watchedOnActivation;
+  auto noteWatch = [&](TObject*) { watchedOnActivation.push_back(IsModalMouseHookInstalled()); };
+  FForm->OnActivate = noteWatch;
   TScript script;
   script.When([&] { return FForm->Active(); }, [&] { ClickAt(CenterOf(*FForm), mbRight); });
   script.Then([&] {
@@ -317,6 +326,8 @@ TEST_F(VectorForm, ARightClickOutsideCancelsItWhileItIsModal) {
   });
   EXPECT_EQ(FForm->ShowModal(), mrCancel);
   EXPECT_FALSE(IsModalMouseHookInstalled());
+  ASSERT_FALSE(watchedOnActivation.empty());
+  EXPECT_FALSE(watchedOnActivation.front());
 }
 
 TEST_F(VectorForm, TheMouseHookNeverOutlivesTheDialog) {
