@@ -42,7 +42,7 @@ TRect TDIBmp::GetCellRect(int index) const {
 
 void TDIBmp::DrawTo(TDIB& dest, int x, int y, const TRect& source) const {
   if (BlendsAlpha()) {
-    // A destination of any depth is blended by the row routines, through a 32-bit copy, not by GDI on its canvas.
+    // The row routines blend into a destination of any depth within its clip and origin, which GDI would pass over.
     AlphaDrawTo(dest, x, y, source);
   } else {
     CopyTo(dest, x, y, source);

@@ -100,7 +100,7 @@ void TQuickFont::SetName(std::wstring_view name) {
     CopyAllButColor(*PresetFonts()[preset]);
     return;
   }
-  // The name is in place before the change is announced, so that a listener reads the font as it now is.
+  // The name is in place before the change is announced, so that a listener reads the new name beside the new file.
   FDescription.Name = name;
   SetFontFile(FileOfFace(FDescription.Name));
 }

@@ -84,8 +84,7 @@ void TDIB::CopyTo(TDIB& dest, int x, int y, TRect source) const {
 void TDIB::BlendTo(TDIB& dest, int x, int y, TRect source, int alpha) const {
   if (alpha <= 0) return;
   if (BitCount() != dest.BitCount() || !IsTrueColor(dest)) {
-    // Across depths the row routines serve, so no store is forced into a section for GDI; pixels that have an alpha
-    // of their own keep it.
+    // Other pairs blend by the row routines, forcing no store into a section for GDI; a 32-bit source keeps its alpha.
     return AlphaDrawTo(dest, x, y, source, BitCount() == 32 ? alpha : -alpha);
   }
   if (!ClipBlit(dest, x, y, source)) return;

@@ -84,6 +84,7 @@ void TDIB::CopyWithBorder(TDIB& dest, int x, int y, const TRect& source, const T
 }
 
 void TDIB::AddBorders(const TRect& borders, TBorderFill fill, TPixel color) {
+  // An empty bitmap stays empty: there is nothing for borders to surround, and perhaps no depth to give them.
   if (Width() == 0) return;
   const TSize size = WithBorders(GetBounds().Size(), borders);
   if (size.Width == 0 || size.Height == 0) return Clear();

@@ -54,6 +54,7 @@ void TDIB::RefreshFromImage() {
 }
 
 uint8_t* TDIB::GetScanLine(int y) {
+  // Run-length data has no rows to point into, so it is expanded first.
   if (FImage->Compressed()) MakeUnique();
   if (!MemoryOnly()) GdiFlush();
   return Buffer().Bits ? RowPtr(y) : nullptr;

@@ -120,7 +120,7 @@ void TPixelSurface::FillRect(TRect rect, TPixel color, int alpha) {
 }
 
 void TPixelSurface::FillRectF(const TRectF& rect, TPixel color, int alpha, TCoverageCurve curve) {
-  // An edge that is not a number places no pixel, so such a rectangle covers nothing.
+  // A rectangle without width or height, or with an edge that is not a number, covers nothing.
   if (alpha <= 0 || FPenMode == pmModulate || !(rect.Left < rect.Right && rect.Top < rect.Bottom)) return;
   const auto columns = SplitEdges(rect.Left, rect.Right, FDrawableClip.Left, FDrawableClip.Right);
   const auto rows = SplitEdges(rect.Top, rect.Bottom, FDrawableClip.Top, FDrawableClip.Bottom);

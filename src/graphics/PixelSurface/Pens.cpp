@@ -19,6 +19,7 @@ TPixel Blend(TPixel pixel, TPixel color, int weight, TChannel channel) {
   } else if constexpr (Mode == pmSubtract) {
     return Pack(_mm_sub_epi16(Unpack(pixel), Weigh(Unpack(color), Weight(weight))));
   } else {
+    // Past full weight a channel saturates, in the one-channel mode too, rather than wrapping within its byte.
     const TPixel mixed = Pack(Mix(Unpack(pixel), Unpack(color), Weight(weight)));
     // A 24-bit pixel has no alpha byte, so there the alpha channel is left as it is, not the next pixel's blue.
     const TPixel changed = Mode == pmChannel ? TPixel{0xFF} << 8 * channel : ~TPixel{0};

@@ -201,6 +201,7 @@ void TPixelSurface::GlowCircleAA(float cx, float cy, float inner, float outer, T
 void TPixelSurface::GlowEllipseAA(float cx, float cy, float radius, float aspect, TPixel color, float alpha,
                                   float falloff) {
   const bool modulates = FPenMode == pmModulate;
+  // A flat or inverted ellipse covers no pixel.
   if (!(radius > 0 && aspect > 0 && (alpha > 0 || modulates))) return;
   const float reach = modulates ? INFINITY : radius;
   const TRect box = ShapeBox(*this, cx - reach, cy - reach * aspect, cx + reach, cy + reach * aspect);
