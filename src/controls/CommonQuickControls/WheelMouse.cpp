@@ -91,6 +91,7 @@ void TCustomWheel::BeginMouseGesture(TMouseButton button, TShiftState shift, TPo
 
 bool TCustomWheel::IsResetClick(TMouseButton button, TShiftState shift) const {
   const bool doubleTap = button == mbLeft && shift.HasAll({ssDouble, ssTouch});
+  // Alt resets with any button, so that a right click meant for the default does not set the value under the pointer.
   return button == mbMiddle || (HasDefault() && (shift.Has(ssAlt) || doubleTap));
 }
 
