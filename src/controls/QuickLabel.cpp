@@ -49,6 +49,7 @@ TRectD UnboundedBox(TSize size, TTextFlags flags) {
   if ((flags & tfHorizontalField) == tfLeft) box.Left = 0;
   if ((flags & tfHorizontalField) == tfRight) box.Right = size.Width;
   if ((flags & tfVerticalField) == tfTop) box.Top = 0;
+  if ((flags & tfVerticalField) == tfBottom) box.Bottom = size.Height;
   return box;
 }
 

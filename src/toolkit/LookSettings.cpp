@@ -23,8 +23,11 @@ void SetFancyAnimations(int level) {
 
 bool MenuTransparency() { return TransparentMenus; }
 
+// The menus hear the setting even when it stays, since their animation also follows the compositor, which may have
+// been turned on or off meanwhile.
 void SetMenuTransparency(bool on) {
-  if (std::exchange(TransparentMenus, on) != on) CallHook(ToolkitHooks.MenuTransparencyChanged);
+  TransparentMenus = on;
+  CallHook(ToolkitHooks.MenuTransparencyChanged);
 }
 
 bool GlobalHighVisibility() { return HighVisibility; }

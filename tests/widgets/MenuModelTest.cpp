@@ -142,6 +142,21 @@ TEST_F(MenuModel, TheDefaultsFollowTheSettingsAndTheDisplay) {
   EXPECT_EQ(MenuAnimationMode(), amSimple);
 }
 
+TEST_F(MenuModel, TheTransparencySetAgainFindsTheCompositorAsItIs) {
+  const TScopeExit restore([] {
+    SetMenuTransparency(true);
+    UpdateMenuAnimationMode();
+  });
+  {
+    const TScopedValue withoutCompositor(VistaApis, {});
+    UpdateMenuAnimationMode();
+    ASSERT_EQ(MenuAnimationMode(), amSimple);
+  }
+  const TFakeCompositor compositor;
+  SetMenuTransparency(true);
+  EXPECT_EQ(MenuAnimationMode(), amComposited);
+}
+
 TEST_F(MenuModel, RowsFlowIntoColumns) {
   for (int index = 0; index < 8; ++index) Add(L"Item");
   FRoot->Item(0)->SetBreak(mbBarBreak);

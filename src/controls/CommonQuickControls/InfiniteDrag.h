@@ -23,6 +23,7 @@ struct TInfiniteDragState {
   TShiftState PressShift;
   /// Of every movement: 3 for pen and touch, else 1. The dragging control may change it.
   int Multiplier = 1;
+  /// Where a mouse drag keeps the cursor. Each drag finds it as it begins, since nothing reads it between drags.
   TRect WrapRect;
 };
 

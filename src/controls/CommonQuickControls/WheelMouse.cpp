@@ -60,6 +60,7 @@ void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 
   // Read at the press itself, since a pen or a finger comes down without a move before it.
   FRepeatCount = GetIncZone(DragsVertically() ? y : x);
+  // The right Ctrl key asks for the jump, not the right Alt key: Alt, and so AltGr, asks for the default.
   const bool asksForJump = button == mbRight || (shift.Has(ssCtrl) && (FRepeatCount != 0 || IsKeyDown(VK_RCONTROL)));
   const std::optional<TPointedValue> pointed = asksForJump ? ValueAtPoint(x, y) : std::nullopt;
   if (pointed) {
@@ -91,6 +92,7 @@ void TCustomWheel::BeginMouseGesture(TMouseButton button, TShiftState shift, TPo
 
 bool TCustomWheel::IsResetClick(TMouseButton button, TShiftState shift) const {
   const bool doubleTap = button == mbLeft && shift.HasAll({ssDouble, ssTouch});
+  // Alt resets with any button, so that a right click meant for the default does not set the value under the pointer.
   return button == mbMiddle || (HasDefault() && (shift.Has(ssAlt) || doubleTap));
 }
 

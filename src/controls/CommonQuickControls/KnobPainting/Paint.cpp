@@ -39,6 +39,7 @@ void TVectorWheel::Paint() {
   OnAdjustParams(this, params);
 
   TKnobFace face = MeasureFace(*this, Glow());
+  // The owner may hand back a plain colour, whose empty top byte would leave the fill and the pointer unseen.
   face.FillColor = OpaqueColor(params.FillColor);
   face.CapColor = GlowingColor(FCapColor, FCapPressedColor);
   const TKnobGear gear = MeasureGear(face);

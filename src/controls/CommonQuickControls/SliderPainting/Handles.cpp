@@ -300,7 +300,7 @@ void PaintDome(TVectorPen& pen, const TSliderFace& face, const TRoundShape& shap
   pen.FillRimDisc(shape.Centre, shape.FaceRadius(), shape.RimWidth, dome.Face, dome.Rim);
   if (style == VSH_SoftBumpKnob) return;
 
-  // The highlights of a knob's chrome caps: two, whose form the flags give, narrowing or turning with the glow.
+  // A rotary knob's two chrome highlights, so that both kinds of knob look alike; the glow narrows or turns them.
   const TRingPattern turning{.Count = 2, .Flags = {rfBump, rfFadeCenter}, .Phase = face.Glow * kHalfTurn / 8};
   const TPenModeScope additive = pen.Additive();
   pen.PatternRing(shape.Centre, {0, shape.BodyRadius + shape.RimWidth / 2 + 0.5f}, White(),

@@ -61,6 +61,7 @@ void PaintGauge(TVectorPen& pen, const TSliderFace& face, TGaugeShades shades) {
     pen.FillRoundRect({housing.Left, face.Rail.Top - overrun, housing.Right, face.Rail.Bottom + overrun},
                       housing.Width() / 2, housingColor);
   } else {
+    // The outline goes round the slot's ends as well as along its sides.
     FillPill(pen, housing, face.LineWidth, housingColor);
   }
   PaintFilledRail(pen, face, face.LineWidth, OpaqueColor(ColorBrightenByLuma(slider.RailColor(), shades.Slot)));
