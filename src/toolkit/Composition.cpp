@@ -127,6 +127,7 @@ void InvalidateOutsideRect(TControl* control) {
 void InvalidateWinControlRect(TWinControl* control, const TRect& rect) {
   if (!control->HandleAllocated()) return;
   const TRect part = RectIntersection(rect, control->GetRect_Outside());
+  // A toolkit window without a host above it paints itself, so it is its own window that is invalidated.
   if (FindCompositionHost(control) != control) {
     InvalidateInHost(control->Parent(), control, RectMoved(part, control->BoundsRect().TopLeft()));
   } else {
@@ -144,7 +145,7 @@ void SetPaintAlpha(TControl* control, int alpha) {
   const int previous = control->PaintAlpha();
   if (alpha == previous) return;
   control->StorePaintAlpha(alpha);
-  // Whatever its style, a control's entry and what it hides may follow full opacity; no entry follows a crossing of 0.
+  // Whatever its style, since a translucent window's children hide nothing beneath it; no list heeds a crossing of 0.
   if ((alpha < kOpaquePaintAlpha) != (previous < kOpaquePaintAlpha)) InvalidatePaintListOfParent(control);
   InvalidateOutsideRect(control);
 }

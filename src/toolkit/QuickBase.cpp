@@ -170,7 +170,7 @@ template <class TBase>
 void TQuickWindow<TBase>::CreateWnd() {
   TBase::CreateWnd();
   UpdateWindowStyle();
-  // Its host paints a composed window only once the window exists, and it may have been placed before that.
+  // Its moves without a window asked its host for no repaint, and the new window may have brought bounds of its own.
   if (FindCompositionHost(this) == this) return;
   InvalidatePaintList(this);
   if (this->Visible()) InvalidateOutsideRect(this);

@@ -71,7 +71,7 @@ void TDispMetrics::SetLineScale(float lineScale) {
 }
 
 void SetDisplayScaling(int mainPPI, int popupsPPI, int toolbarsPPI, int roundedPPI, int truePPI) {
-  // At least 96, so that a desktop too low to measure cannot carry the true PPI, which may follow the main one, to 0.
+  // At least 96, so that a true PPI that follows the main one is at least 96, as every other true PPI is.
   const int limit = std::max(Screen().DesktopHeight() * kBasePPI / kMinDesktopHeight, kBasePPI);
   mainPPI = std::min(PPIOr(mainPPI, std::max(Screen().PixelsPerInch(), kBasePPI)), limit);
   truePPI = PPIOr(truePPI, Settings.DefaultTruePPI != 0 ? Settings.DefaultTruePPI : mainPPI);

@@ -306,7 +306,7 @@ void TFramePainter::PaintTwoColorPad() {
   const TRectF& frame = FShape.Rect;
   const float amount = FShape.Amount;
   const int margin = FShape.Metrics.IntScale;
-  // Halfway down the frame wherever the frame lies, and not halfway down from the bitmap's top.
+  // Measured from the frame's top, so that the groove moves with the frame and not with the bitmap's origin.
   const int grooveRow = Round((frame.Top + FContent.Bottom) / 2);
   const TRect groove{Round(FContent.Left) + margin, grooveRow, Round(FContent.Right) - 2 * margin, grooveRow + 1};
   FDIB.FillRect(groove, ColorToPixel(Shaded(-8)));
