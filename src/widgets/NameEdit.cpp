@@ -19,7 +19,7 @@ bool EditNameColorIcon(int x, int y, std::wstring_view title, std::wstring& name
     accepted = form->ShowModal() == mrOk;
     if (accepted) name = form->NameEdit->Text();
   }
-  // Without a pick from the menu its button is back at the caller's value, so there is nothing to write.
+  // A hidden button holds nothing of the caller's, and one that the menu left unpicked is back at the caller's value.
   if (accepted && form->Color1Btn->Visible()) color1 = form->Color1Btn->Color();
   if (accepted && form->Color2Btn->Visible()) color2 = form->Color2Btn->Color();
   if (accepted && form->IconBtn->Visible()) icon = form->Icon();

@@ -1,5 +1,8 @@
 // The panel as a scroll box, its collapse and its colours.
 
+#include <cmath>
+
+#include "graphics/QuickFont.h"
 #include "support/ColorTools.h"
 #include "tests/kit/ManualClock.h"
 #include "tests/kit/RealInput.h"
@@ -230,6 +233,23 @@ TEST_F(VectorPanelTest, ItCollapsesByItsArrowAndExpandsByItsCaption) {
   EXPECT_EQ(field->Top(), 30);
   EXPECT_TRUE(field->Focused());
   EXPECT_TRUE(ScreenIsCurrent());
+}
+
+// The tab's slant is cut from the caption's exact height, before that is rounded to whole pixels.
+TEST_F(VectorPanelTest, ACaptionTabMakesRoomForItsSlantByItsExactHeight) {
+  AddOptions({sbCollapsible});
+  FPanel->SetTextLeft(0);
+  int roundingShows = 0;
+  for (float fontHeight = 8; fontHeight <= 30; fontHeight += 0.25f) {
+    FPanel->QuickFont().SetHeight(fontHeight);
+    const double exact = 1.3 * double(FPanel->QuickFont().GetLineHeight()) + 2;
+    const auto nearHalf = [](double value) { return std::abs(value - std::floor(value) - 0.5) < 0.01; };
+    if (nearHalf(exact) || nearHalf(0.65 * exact)) continue;
+    const int slant = int(std::lround(0.65 * exact));
+    roundingShows += slant != int(std::lround(0.65 * (std::lround(exact - 2) + 2)));
+    EXPECT_EQ(FPanel->CaptionRect(), (TRect{-1, -1, slant - 1, int(std::lround(exact)) - 1})) << fontHeight;
+  }
+  EXPECT_GT(roundingShows, 0) << "no height tells the two orders apart";
 }
 
 TEST_F(VectorPanelTest, ADescribedCollapseSurvivesScaling) {

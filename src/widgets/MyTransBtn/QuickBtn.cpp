@@ -9,6 +9,7 @@ void TQuickBtn::SetDown(bool down) {
 
 void TQuickBtn::Loaded() {
   TCustomQuickBtn::Loaded();
+  // Asked for a button that is up too, so that the caption is the handler's from the start.
   AskForCaption();
 }
 

@@ -61,24 +61,23 @@ TQuickPopupMenu* TNameEditForm::AddMenu(TOnOpenWindow onOpenWindow) {
 }
 
 void TNameEditForm::DescribeColorButtons() {
-  Color1Btn = AddColorButton(1, Bind<&TNameEditForm::Color1BtnMouseDown>(this));
+  Color1Btn = AddColorButton(1, 43, Bind<&TNameEditForm::Color1BtnMouseDown>(this));
   Color1Btn->SetHint(L"|^^F2 / F3^Select color");
   Color1Btn->SetTopLeftCorner(BC_Arrow_Out_H);
   Color1Btn->SetBottomLeftCorner(BC_Arrow_Out_H);
 
-  Color2Btn = AddColorButton(2, Bind<&TNameEditForm::Color2BtnMouseDown>(this));
+  Color2Btn = AddColorButton(2, 45, Bind<&TNameEditForm::Color2BtnMouseDown>(this));
   Color2Btn->SetHint(L"|^d^^F2 / F3^Select color 2 (Shift + right click to copy color 1)");
   Color2Btn->SetTopRightCorner(BC_Arrow_Out_H);
   Color2Btn->SetBottomRightCorner(BC_Arrow_Out_H);
   Color2Btn->Hide();
 }
 
-/// The buttons show no caption, so they need no font of their own; aligned to the right, both take the dialog's
-/// height, whatever they are described with.
-TQuickBtn* TNameEditForm::AddColorButton(int number, TMouseEvent onMouseDown) {
+/// The buttons show no caption, so they need no font of their own.
+TQuickBtn* TNameEditForm::AddColorButton(int number, int height, TMouseEvent onMouseDown) {
   auto* button = Create<TQuickBtn>(this);
   button->SetTag(number);
-  button->SetBounds(kClientSize.Width, 2, 42, 43);
+  button->SetBounds(kClientSize.Width, 2, 42, height);
   button->SetMargins({0, 2, 2, 2});
   button->SetAlignWithMargins(true);
   button->SetCursor(crHandPoint);

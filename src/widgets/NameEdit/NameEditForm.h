@@ -52,7 +52,7 @@ class TNameEditForm : public TTWBaseVectorForm {
   // Description.cpp
   void DescribeMenus();
   TQuickPopupMenu* AddMenu(TOnOpenWindow onOpenWindow);
-  TQuickBtn* AddColorButton(int number, TMouseEvent onMouseDown);
+  TQuickBtn* AddColorButton(int number, int height, TMouseEvent onMouseDown);
   void DescribeColorButtons();
   void DescribeSearchLabel();
   void DescribeIconButton();

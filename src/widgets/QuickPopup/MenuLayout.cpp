@@ -109,7 +109,7 @@ void TMenuLayout::SpreadColumns(const TQuickMenuProp& look) {
   }
   FContentSize.Width = std::max(width, look.MinWidth);
   FColumns.back().Width += FContentSize.Width - width;
-  // After the minimum width, so that a window that shows one column at a time is as wide as it asks too.
+  // After the minimum width, so that the last column, widened by it, still fits a window that shows one at a time.
   FSingleColumnWidth = borders + std::ranges::max(FColumns, {}, &TColumnInfo::Width).Width;
 
   int left = look.FrameWidth + look.Margins.Left;

@@ -84,6 +84,7 @@ void TQuickPopupMenuWindow::Describe() {
 
 void TQuickPopupMenuWindow::CreateParams(TCreateParams& params) {
   TBaseGlassForm::CreateParams(params);
+  // A plug-in has no main form of its own, so every menu window is a popup that stands by itself.
   params.Style = WS_POPUP;
   params.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
 }

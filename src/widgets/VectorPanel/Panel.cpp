@@ -216,12 +216,12 @@ void TCustomVectorPanel::TextChanged() {
 TRect TCustomVectorPanel::MeasureCaption() const {
   if (FCaptionHeight == 0 && Caption().empty() && !FScrollOptions.Has(sbCollapsible)) return {};
   const int line = Metrics().ThinLineWidth;
-  const int height = (FCaptionHeight >= 1 ? FCaptionHeight : Round(1.3f * QuickFont().GetLineHeight())) + 2 * line;
+  const float height = (FCaptionHeight >= 1 ? float(FCaptionHeight) : 1.3f * QuickFont().GetLineHeight()) + 2 * line;
   const int bandWidth = Width() + 2 * line;
-  if (FScrollOptions.Has(sbFullCaption)) return Bounds(-line, -line, bandWidth, height);
+  if (FScrollOptions.Has(sbFullCaption)) return Bounds(-line, -line, bandWidth, Round(height));
 
-  const int tabWidth = QuickFont().MeasureText(Caption(), kCaptionFlags).Width + FTextLeft + Round(0.65 * height);
-  return Bounds(-line, -line, tabWidth + Round(float(bandWidth - tabWidth) * CaptionSpread()), height);
+  const int tabWidth = QuickFont().MeasureText(Caption(), kCaptionFlags).Width + FTextLeft + Round(0.65f * height);
+  return Bounds(-line, -line, tabWidth + Round(float(bandWidth - tabWidth) * CaptionSpread()), Round(height));
 }
 
 void TCustomVectorPanel::UpdateCaptionRect() {
