@@ -615,5 +615,28 @@ TEST_F(MemoTest, ATallSingleLineFindsItsCharacters) {
   EXPECT_EQ(memo.LineHeight(), memo.ClientHeight() - 2 * memo.MarginY());
 }
 
+TEST_F(MemoTest, ATallSingleLineIsSelectedFromMarginToMarginInAnyRepaint) {
+  TKeyedMemo& memo = Make({qmSingleLine}, L"Kick & snare");
+  memo.SetHeight(60);
+  memo.SelectAll();
+  const TWindowPixels whole = Screen();
+  RECT window{};
+  GetWindowRect(FForm->Handle(), &window);
+  const auto pixel = [&](const TWindowPixels& pixels, int x, int y) {
+    const TPoint at = memo.ClientToScreen({x, y});
+    return pixels.At(at.X - window.left, at.Y - window.top);
+  };
+  const int x = Round(memo.GetCharPos(0).Left) + 1;
+  // Inside the band, away from its edges.
+  const int top = memo.MarginY() + 1;
+  const int bottom = memo.ClientHeight() - memo.MarginY() - 2;
+  EXPECT_EQ(pixel(whole, x, top), pixel(whole, x, bottom));
+  EXPECT_NE(pixel(whole, x, top), pixel(whole, memo.ClientWidth() - 10, top)) << "The band reaches the top margin.";
+
+  // A strip above the text alone.
+  memo.InvalidateRect({0, 0, memo.ClientWidth(), memo.ClientHeight() / 4});
+  EXPECT_TRUE(whole == Screen());
+}
+
 }  // namespace
 }  // namespace evo
