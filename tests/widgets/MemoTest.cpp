@@ -584,12 +584,15 @@ TEST_F(MemoTest, BecomingASingleLineNormalisesTheTextAndWhatUndoBringsBack) {
 }
 
 TEST_F(MemoTest, AZoomMeasuresTheColumnOfVerticalMovesAnew) {
-  TKeyedMemo& memo = Make({}, L"0000\r0\r0000");
-  for (const int key : {VK_END, VK_DOWN}) memo.Key(key);
-  ASSERT_EQ(memo.CaretPos(), 6);
-  memo.ZoomTo(memo.QuickFont().Height() * 2, {});
-  memo.Key(VK_DOWN);
-  EXPECT_EQ(memo.CaretPos(), 8);
+  for (const TQuickMemoAccessMode mode : {qmFull, qmReadOnly}) {
+    TKeyedMemo& memo = Make({}, L"0000\r0\r0000");
+    memo.SetAccessMode(mode);
+    for (const int key : {VK_END, VK_DOWN}) memo.Key(key);
+    ASSERT_EQ(memo.CaretPos(), 6);
+    memo.ZoomTo(memo.QuickFont().Height() * 2, {});
+    memo.Key(VK_DOWN);
+    EXPECT_EQ(memo.CaretPos(), 8) << int(mode);
+  }
 }
 
 TEST_F(MemoTest, ACharacterInTwoHalvesIsTypedAndUndoneAsOne) {
