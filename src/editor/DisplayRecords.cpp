@@ -63,7 +63,7 @@ bool TDisplayRecords::Fade(float fadePerFrame, TLFMsgHandler_MW& queue) {
       record->Alpha += (1 - record->Alpha) * kFadeInPerFrame;
     } else {
       record->Alpha -= record->Alpha * fadePerFrame;
-      // Dropped in the frame that makes it invisible, and asked for once, unless the queue could not take it.
+      // Its drop is asked for in the frame that makes it invisible, and only once, unless the queue could not take it.
       if (record->Alpha < kInvisibleAlpha) faded = queue.PostMsg(PM_DROPRECORD, serial, nullptr) != nullptr;
     }
     alive |= !faded;

@@ -584,12 +584,15 @@ TEST_F(MemoTest, BecomingASingleLineNormalisesTheTextAndWhatUndoBringsBack) {
 }
 
 TEST_F(MemoTest, AZoomMeasuresTheColumnOfVerticalMovesAnew) {
-  TKeyedMemo& memo = Make({}, L"0000\r0\r0000");
-  for (const int key : {VK_END, VK_DOWN}) memo.Key(key);
-  ASSERT_EQ(memo.CaretPos(), 6);
-  memo.ZoomTo(memo.QuickFont().Height() * 2, {});
-  memo.Key(VK_DOWN);
-  EXPECT_EQ(memo.CaretPos(), 8);
+  for (const TQuickMemoAccessMode mode : {qmFull, qmReadOnly}) {
+    TKeyedMemo& memo = Make({}, L"0000\r0\r0000");
+    memo.SetAccessMode(mode);
+    for (const int key : {VK_END, VK_DOWN}) memo.Key(key);
+    ASSERT_EQ(memo.CaretPos(), 6);
+    memo.ZoomTo(memo.QuickFont().Height() * 2, {});
+    memo.Key(VK_DOWN);
+    EXPECT_EQ(memo.CaretPos(), 8) << int(mode);
+  }
 }
 
 TEST_F(MemoTest, ACharacterInTwoHalvesIsTypedAndUndoneAsOne) {
@@ -613,6 +616,29 @@ TEST_F(MemoTest, ATallSingleLineFindsItsCharacters) {
   EXPECT_EQ(memo.CaretPos(), 1);
   EXPECT_EQ(memo.GetCharPos(1).Top, memo.MarginY());
   EXPECT_EQ(memo.LineHeight(), memo.ClientHeight() - 2 * memo.MarginY());
+}
+
+TEST_F(MemoTest, ATallSingleLineIsSelectedFromMarginToMarginInAnyRepaint) {
+  TKeyedMemo& memo = Make({qmSingleLine}, L"Kick & snare");
+  memo.SetHeight(60);
+  memo.SelectAll();
+  const TWindowPixels whole = Screen();
+  RECT window{};
+  GetWindowRect(FForm->Handle(), &window);
+  const auto pixel = [&](const TWindowPixels& pixels, int x, int y) {
+    const TPoint at = memo.ClientToScreen({x, y});
+    return pixels.At(at.X - window.left, at.Y - window.top);
+  };
+  const int x = Round(memo.GetCharPos(0).Left) + 1;
+  // Inside the band, away from its edges.
+  const int top = memo.MarginY() + 1;
+  const int bottom = memo.ClientHeight() - memo.MarginY() - 2;
+  EXPECT_EQ(pixel(whole, x, top), pixel(whole, x, bottom));
+  EXPECT_NE(pixel(whole, x, top), pixel(whole, memo.ClientWidth() - 10, top)) << "The band reaches the top margin.";
+
+  // A strip above the text alone.
+  memo.InvalidateRect({0, 0, memo.ClientWidth(), memo.ClientHeight() / 4});
+  EXPECT_TRUE(whole == Screen());
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ void TSynthEditorForm::DescribeControlPanel() {
 }
 
 /// The sliders grow with the panel and the controls below them keep to its bottom, so that a taller editor keeps them
-/// together; all the captions have the same font.
+/// together. The captions below take the font and colour of those above, as the panel's font has no colour of its own.
 void TSynthEditorForm::DescribeSettings() {
   OctLabel = AddCaption(ctrlPanel, L"Center", Bounds(11, 8, 42, 14), kAtTop);
   QuickLabel1 = AddCaption(ctrlPanel, L"Multiply", Bounds(56, 8, 47, 14), kAtTop);

@@ -79,7 +79,7 @@ TCustomSelector* TSynthEditorForm::ControlOfParam(int index) const {
 
 void TSynthEditorForm::ShowParamValue(int index, int32_t value) {
   if (TCustomSelector* control = ControlOfParam(index)) control->SetValue(value);
-  // The curve's background is rendered again, since a repaint alone would show the old curve.
+  // Only a new curve is shown, and its background is rendered again, since a repaint alone would show the old curve.
   if (FPlug.Curve(FPlug.CurrentTarget()).Settings() == FCurveSettings) return;
   BuildTargetCurve();
   BackgroundChanged();

@@ -156,6 +156,8 @@ void TQuickCustomMemo::ZoomTo(float height, TPoint point) {
   if (!CanZoom() || height == QuickFont().Height()) return;
 
   const int held = IndexAtPoint(point);
+  // Vertical moves go on from the caret's column in the new size, also in a text that has no caret to place there.
+  FDesiredX.reset();
   const TWatch alive(this);
   QuickFont().SetHeight(height);
   if (!alive) return;

@@ -42,9 +42,10 @@ int TQuickCustomMemo::SelectionAlpha() const {
 void TQuickCustomMemo::PaintSelection(TDIB& dib, int top, int bottom) const {
   const TTextRange selection = GetSelRange();
   int next = IsSingleLine() ? selection.Start : std::max(selection.Start, FLayout.LineAt(float(top)).Start);
-  while (next < selection.End && FLayout.Box(next).Top < float(bottom)) {
+  while (next < selection.End) {
     // From the line's top, which in a single line is the top margin, so that the band fills the line as the caret does.
     const TCharBox first = GetCharPos(next);
+    if (first.Top - float(FMarginY) >= float(bottom)) break;
     next = std::clamp(FLayout.LineAt(FLayout.Box(next).Top).End, next + 1, selection.End);
     const TPointF corner{first.Left - float(HPos()), first.Top - float(VPos())};
     // To the last character's right edge: the next one may begin inside it, kerned, or on the next line.
