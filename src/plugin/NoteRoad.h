@@ -25,8 +25,9 @@ class TNoteRoad {
   /// Until there is a display, no record is made and no message posted. No voice operation may run meanwhile.
   void SetDisplay(TNoteDisplay* display) { FDisplay = display; }
 
-  /// Throws when memory runs out.
-  TNote& StartVoice(const TVoiceParams& source, int64_t sourceTag);
+  /// Null when the note is over already: the host ended its output voice while it was being created. Throws when memory
+  /// runs out, and has then finished the source voice.
+  TNote* StartVoice(const TVoiceParams& source, int64_t sourceTag);
   void ReleaseVoice(TNote& note);
   void KillVoice(TNote& note);
   int64_t VoiceEvent(TNote& note, int64_t id, int64_t value, int64_t flags);
@@ -39,10 +40,12 @@ class TNoteRoad {
   TNote& AcquireVoiceGroup();
   void Park(TNote& note);
   void Finish(TNote& note);
+  void ParkOutput(TOutputVoice& voice);
 
   float QueryFinePitch(const TNote& note);
-  void ApplyTargets(TOutputVoice& voice, TVisParams* record);
-  float ShapeRelease(TOutputVoice& voice, float velocity);
+  void ApplyTargets(TOutputVoice& voice, float finePitch, TVisParams* record);
+  /// `serial` is the voice's when the host was asked.
+  float ShapeRelease(TOutputVoice& voice, int64_t serial, float velocity);
   bool Post(TPlugMessage msg, int64_t serial, TVisParams* record = nullptr);
 
   TPlugHost& FHost;
@@ -50,6 +53,9 @@ class TNoteRoad {
   TNoteDisplay* FDisplay = nullptr;
   TVoiceShaper FShaper;
   TQuickGrowList<TNote> FNotes{/*keepOrder=*/true};
+  int64_t FTicks = 0;
+  /// Whether a parked output voice may hold a release velocity that it has not shown.
+  bool FEndedUnshown = false;
 };
 
 /// Empties a queue that nobody will read, and frees the display records in it.

@@ -53,8 +53,8 @@ TEST_F(NoteRoad, SurvivesAHostThatCallsBackAtOnce) {
   THostVoice& held = Host.StartNote({.Pan = 0.25f});
   Host.ReleaseNote(Host.StartNote({}));
   Host.KillNote(Host.StartNote({}));
-  EXPECT_EQ(Host.TakeCalls(),
-            (TCalls{"create 0", "create 1", "release 1", "finished 1", "create 1", "kill 1", "finished 1"}));
+  // An end reported inside the kill is old news: the kill has ended the note, and the host knows its source voice.
+  EXPECT_EQ(Host.TakeCalls(), (TCalls{"create 0", "create 1", "release 1", "finished 1", "create 1", "kill 1"}));
 
   // The pool is still sound: the held note follows its source, and a new one gets a record of its own.
   EXPECT_NE(Host.StartNote({}).PlugHandle, held.PlugHandle);
