@@ -48,7 +48,7 @@ struct TNote {
   TQuickGrowList<TOutputVoice> Outputs{/*keepOrder=*/false};
   int64_t Serial = 0;
   TNoteState State = nsParked;
-  int64_t ShapedAt = 0;  ///< The last tick that reshaped the note.
+  int64_t ShapedAt = 0;  ///< The last tick that reshaped the note. Its start counts as the latest tick.
 };
 
 namespace {
@@ -139,6 +139,7 @@ TNote* TNoteRoad::StartVoice(const TVoiceParams& source, int64_t sourceTag) {
   note.Source = &source;
   note.SourceTag = sourceTag;
   note.Serial = NextSerial.fetch_add(1, std::memory_order_relaxed);
+  note.ShapedAt = FTicks;
   const int64_t serial = note.Serial;
 
   TOutputVoice* voice = nullptr;
@@ -209,7 +210,8 @@ void TNoteRoad::HostTick() {
   const int64_t tick = ++FTicks;
   for (int index = 0; index < FNotes.Used(); ++index) {
     TNote& note = *FNotes[index];
-    if (note.ShapedAt == tick) continue;
+    // Shaped already by this tick, by a tick from inside it, or by its start.
+    if (note.ShapedAt >= tick) continue;
     note.ShapedAt = tick;
     ForEachOutput(note, [&](TOutputVoice& voice) {
       // The host is asked first: it may end the voice meanwhile, or hand the record to a note that it starts.

@@ -288,7 +288,8 @@ class TReentrantHost : public THostObject {
       return -1;
     }
     if (FOutputs[output].Ended || FOutputs[output].Killed) {
-      Fault(what, FOutputs[output].Tag, FOutputs[output].Ended ? "output voice used after its end" : "output voice used after its kill");
+      Fault(what, FOutputs[output].Tag,
+            FOutputs[output].Ended ? "output voice used after its end" : "output voice used after its kill");
       return -1;
     }
     return static_cast<int>(output);

@@ -16,9 +16,7 @@ class TRoadPlug final : public TVantixPlug {
   }
   ~TRoadPlug() { DiscardPlugMessages(Queue); }
 
-  void* StartVoice(const TVoiceParams* params, int64_t tag) noexcept override {
-    return FRoad.StartVoice(*params, tag);
-  }
+  void* StartVoice(const TVoiceParams* params, int64_t tag) noexcept override { return FRoad.StartVoice(*params, tag); }
   void ReleaseVoice(void* voice) noexcept override { FRoad.ReleaseVoice(*static_cast<TNote*>(voice)); }
   void KillVoice(void* voice) noexcept override { FRoad.KillVoice(*static_cast<TNote*>(voice)); }
   int64_t VoiceEvent(void* voice, int64_t id, int64_t value, int64_t flags) noexcept override {

@@ -25,10 +25,8 @@ class TScript {
   }
   ~TScript() { FHost.React = nullptr; }
 
-  TScript& Inside(THostOp op, TReaction action, int tag = -1) {
-    FSteps.push_back({op, tag, std::move(action)});
-    return *this;
-  }
+  void Inside(THostOp op, TReaction action) { Inside(op, -1, std::move(action)); }
+  void Inside(THostOp op, int tag, TReaction action) { FSteps.push_back({op, tag, std::move(action)}); }
 
  private:
   struct TStep {
@@ -106,7 +104,7 @@ constexpr TSequence kSequences[] = {
      [](TReentrantHost& host, TScript& script) {
        const int first = host.Start();
        const int second = host.Start();
-       script.Inside(Kill, [&, second](const THostCall&) { host.Kill(second); }, first);
+       script.Inside(Kill, first, [&, second](const THostCall&) { host.Kill(second); });
        host.Kill(first);
      }},
     {"release of another inside kill, start inside finish",
@@ -115,7 +113,7 @@ constexpr TSequence kSequences[] = {
        const int refused = host.Start();
        host.Refuses = [] { return false; };
        const int note = host.Start();
-       script.Inside(Kill, [&, refused](const THostCall&) { host.Release(refused); }, note);
+       script.Inside(Kill, note, [&, refused](const THostCall&) { host.Release(refused); });
        script.Inside(Finished, [&](const THostCall&) { host.Start(); });
        host.Kill(note);
      }},
@@ -123,14 +121,14 @@ constexpr TSequence kSequences[] = {
      [](TReentrantHost& host, TScript& script) {
        const int first = host.Start();
        const int second = host.Start();
-       script.Inside(Release, [&, second](const THostCall&) { host.Kill(second); }, first);
+       script.Inside(Release, first, [&, second](const THostCall&) { host.Kill(second); });
        host.Release(first);
      }},
     {"release of another inside release",
      [](TReentrantHost& host, TScript& script) {
        const int first = host.Start();
        const int second = host.Start();
-       script.Inside(Release, [&, second](const THostCall&) { host.Release(second); }, first);
+       script.Inside(Release, first, [&, second](const THostCall&) { host.Release(second); });
        host.Release(first);
      }},
     {"end inside create, start inside finish",
@@ -170,7 +168,7 @@ constexpr TSequence kSequences[] = {
        const int first = host.Start();
        const int second = host.Start();
        host.Start();
-       script.Inside(Query, [&, first](const THostCall&) { host.Kill(first); }, second);
+       script.Inside(Query, second, [&, first](const THostCall&) { host.Kill(first); });
        host.Tick();
      }},
     {"end inside a tick, start inside finish",
@@ -178,7 +176,7 @@ constexpr TSequence kSequences[] = {
        host.Start();
        const int note = host.Start();
        host.Start();
-       script.Inside(Query, [&, note](const THostCall&) { host.End(host.OutputOf(note)); }, note);
+       script.Inside(Query, note, [&, note](const THostCall&) { host.End(host.OutputOf(note)); });
        script.Inside(Finished, [&](const THostCall&) { host.Start(); });
        host.Tick();
      }},
@@ -198,7 +196,7 @@ constexpr TSequence kSequences[] = {
     {"end inside a release-velocity query, start inside finish",
      [](TReentrantHost& host, TScript& script) {
        const int note = host.Start();
-       script.Inside(Query, [&, note](const THostCall&) { host.End(host.OutputOf(note)); }, note);
+       script.Inside(Query, note, [&, note](const THostCall&) { host.End(host.OutputOf(note)); });
        script.Inside(Finished, [&](const THostCall&) { host.Start(); });
        host.Query(host.OutputOf(note));
      }},
@@ -245,11 +243,21 @@ TEST(NoteRoadReentry, ARandomHostKeepsEveryPromise) {
       case 1:
         if (sounding < 16) host.Start();
         break;
-      case 2: if (tag >= 0) host.Release(tag); break;
-      case 3: if (tag >= 0) host.Kill(tag); break;
-      case 4: if (output >= 0) host.End(output); break;
-      case 5: if (tag >= 0) host.Event(tag); break;
-      case 6: if (output >= 0) host.Query(output); break;
+      case 2:
+        if (tag >= 0) host.Release(tag);
+        break;
+      case 3:
+        if (tag >= 0) host.Kill(tag);
+        break;
+      case 4:
+        if (output >= 0) host.End(output);
+        break;
+      case 5:
+        if (tag >= 0) host.Event(tag);
+        break;
+      case 6:
+        if (output >= 0) host.Query(output);
+        break;
       default: host.Tick(); break;
     }
   };
