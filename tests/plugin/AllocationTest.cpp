@@ -19,6 +19,8 @@ struct THeapUse {
 
 DWORD WatchedThread = 0;
 THeapUse HeapUse;
+/// The allocation of the watched thread that fails, counting from 1; 0 for none.
+int FailingAllocation = 0;
 
 template <class TAction>
 THeapUse HeapUseOf(TAction action) {
@@ -33,7 +35,7 @@ THeapUse HeapUseOf(TAction action) {
 
 [[gnu::noinline]] void* operator new(size_t size) {
   if (GetCurrentThreadId() == WatchedThread) {
-    ++HeapUse.Allocations;
+    if (++HeapUse.Allocations == FailingAllocation) throw std::bad_alloc();
     HeapUse.Bytes += size;
   }
   if (void* block = std::malloc(size ? size : 1)) return block;
@@ -77,6 +79,26 @@ TEST(Allocation, AWarmedUpNoteTakesOnlyItsRecordAndATickNothing) {
     host.Tick();
   });
   EXPECT_EQ(tick.Allocations + tick.Frees, 0);
+}
+
+TEST(Allocation, AStartWithoutMemoryForItsOutputVoiceGivesTheNoteBack) {
+  TManualClock clock;
+  TStandInHost host;
+  const TPlugPtr plug = TFakeEditor::CreateInstance(host, 1).first;
+  host.Attach(*plug);
+  host.StartNote({});
+
+  // The first allocation is the new note's record, the second its output voice.
+  FailingAllocation = 2;
+  THostVoice* voice = nullptr;
+  HeapUseOf([&] { voice = &host.StartNote({}); });
+  FailingAllocation = 0;
+  EXPECT_EQ(voice->PlugHandle, nullptr);
+  EXPECT_FALSE(voice->Playing) << "the source voice is finished";
+
+  const THeapUse next = HeapUseOf([&] { host.StartNote({}); });
+  EXPECT_EQ(next.Allocations, 3) << "the note record that was given back is taken again, with a new output voice, the "
+                                    "list that holds it and a display record";
 }
 
 TEST(Allocation, DestructionFreesSoundingNotesAndQueuedRecords) {

@@ -120,5 +120,26 @@ TEST_F(NoteRoad, TheAudioThreadDoesNotWaitForTheEditor) {
   EXPECT_EQ(Plug.Display.Newest().After[tgRelease], 0.75);
 }
 
+TEST_F(NoteRoad, AReleaseThatCouldNotBeShownIsShownAfterTheVoiceIsOver) {
+  SetOffset(tgRelease, 2048);
+  for (const bool killed : {false, true}) {
+    THostVoice& voice = Host.StartNote({});
+    TakeMessages();
+    {
+      const TCriticalSectionLock painting(Plug.Display.DisplayLock());
+      std::thread([&] {
+        EXPECT_EQ(Host.OutputValues(voice).Release, 0.75f);
+        killed ? Host.KillNote(voice) : Host.EndOutput(voice);
+        Host.Tick();
+      }).join();
+    }
+    EXPECT_EQ(Plug.Display.Newest().After[tgRelease], kUnknownRelease);
+
+    Host.Tick();
+    EXPECT_EQ(Plug.Display.Newest().Before[tgRelease], 0.5) << "killed: " << killed;
+    EXPECT_EQ(Plug.Display.Newest().After[tgRelease], 0.75) << "killed: " << killed;
+  }
+}
+
 }  // namespace
 }  // namespace evo
