@@ -17,6 +17,10 @@ struct TPlugHost;
 /// from inside another. Notes and output voices are recycled, so that once warmed up only a note's display record is
 /// allocated. A note or output voice that is over stays safe to pass, and is ignored until it is reused.
 /// None waits for the display lock: what cannot be shown at once is shown at a later tick.
+///
+/// Inside any host operation the host may end or kill any note, and start one that takes the records just given up.
+/// So after each host operation a voice operation goes on with a record only while it is still the one it was (its
+/// serial and its state tell), and a kill holds its note in use until it has done.
 class TNoteRoad {
  public:
   TNoteRoad(TPlugHost& host, const TShaperSettings& settings, TLFMsgHandler_MW& queue);
