@@ -39,6 +39,7 @@ class TReentrantHost : public THostObject {
     Plug.Settings.SetParam(ParamIndex(tgPan, seOffset), 2048);
     Plug.Settings.SetParam(ParamIndex(tgModX, seHumanizeAmount), 16384);
   }
+
   std::function<void(const THostCall&)> React;
   /// Asked at each new output voice.
   std::function<bool()> Refuses = [] { return false; };
@@ -121,7 +122,7 @@ class TReentrantHost : public THostObject {
       const TVoiceLevels& shaped = voice.Params->Current;
       const TVoiceLevels& source = FSources[voice.Tag].Params.Current;
       if (std::abs(shaped.Pan - (source.Pan + 0.5f)) > 1e-5f || shaped.ModY != source.ModY) {
-        Fault("tick", voice.Tag, "output voice shaped from another source");
+        Fault("tick", voice.Tag, "output voice not shaped from its own source as it is now");
       }
       if (shaped.ModX != voice.ModX) Fault("tick", voice.Tag, "output voice shaped with another note's random");
     }
@@ -218,12 +219,9 @@ class TReentrantHost : public THostObject {
     const int output = OutputCount();
     FOutputs.push_back({.Tag = tag, .UserData = userData, .Params = &params, .ModX = params.Current.ModX});
     source.Outputs.push_back(output);
-    if (Refuses()) {
-      FOutputs[output].Refused = true;
-      return kNoOutputVoice;
-    }
+    FOutputs[output].Refused = Refuses();
     Call(THostOp::Create, tag, output);
-    return kFirstHandle + output;
+    return FOutputs[output].Refused ? kNoOutputVoice : kFirstHandle + output;
   }
 
   void DoReleaseOutputVoice(int64_t handle) override {
