@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -145,17 +146,30 @@ class TReentrantHost : public THostObject {
   /// Lets every note end as a host does when it stops: released voices die away, the others are killed. Then checks
   /// what must hold once everything is over.
   void StopAll() {
-    const auto saved = std::exchange(React, nullptr);
-    for (int output = 0; output < OutputCount(); ++output) {
-      if (IsSounding(output) && FSources[FOutputs[output].Tag].Released) End(output);
-    }
-    for (int tag = 0; tag < SourceCount(); ++tag) Kill(tag);
-    React = saved;
-    TakeMessages();
-
+    const auto savedReaction = std::exchange(React, nullptr);
+    const auto savedRefusal = std::exchange(Refuses, [] { return false; });
+    EndAll();
     for (int output = 0; output < OutputCount(); ++output) {
       if (IsSounding(output)) Fault("stop", FOutputs[output].Tag, "output voice never released, killed or ended");
     }
+
+    // Every record is parked now, so as many notes at once as there are records take them all again, and no new one.
+    std::set<const void*> records;
+    for (const TOutput& voice : FOutputs) records.insert(voice.UserData);
+    const int first = OutputCount();
+    for (size_t note = 0; note < records.size(); ++note) Start();
+    std::set<const void*> reused;
+    for (int output = first; output < OutputCount(); ++output) {
+      const void* record = FOutputs[output].UserData;
+      if (!records.contains(record) || !reused.insert(record).second) {
+        Fault("recycling", FOutputs[output].Tag, "a new record while one was parked");
+      }
+    }
+    EndAll();
+    React = savedReaction;
+    Refuses = savedRefusal;
+    TakeMessages();
+
     std::map<int64_t, int> ends;
     std::map<int64_t, int> tagOfSerial;
     for (size_t index = 0; index < Plug.Display.Messages.size(); ++index) {
@@ -291,6 +305,13 @@ class TReentrantHost : public THostObject {
       return -1;
     }
     return static_cast<int>(output);
+  }
+
+  void EndAll() {
+    for (int output = 0; output < OutputCount(); ++output) {
+      if (IsSounding(output) && FSources[FOutputs[output].Tag].Released) End(output);
+    }
+    for (int tag = 0; tag < SourceCount(); ++tag) Kill(tag);
   }
 
   int LiveOutputs(int tag) const {
