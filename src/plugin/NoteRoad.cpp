@@ -135,21 +135,23 @@ TNoteRoad::~TNoteRoad() {
 }
 
 TNote* TNoteRoad::StartVoice(const TVoiceParams& source, int64_t sourceTag) {
-  TNote& note = AcquireVoiceGroup();
+  TNote* taken = nullptr;
+  TOutputVoice* voice = nullptr;
+  try {
+    taken = &AcquireVoiceGroup();
+    voice = &ReuseOrAdd(taken->Outputs);
+  } catch (...) {
+    // The host gets no note to release, so a note that was taken goes back at once, and the source voice is finished.
+    if (taken) Park(*taken);
+    FHost.VoiceFinished(sourceTag);
+    throw;
+  }
+  TNote& note = *taken;
   note.Source = &source;
   note.SourceTag = sourceTag;
   note.Serial = NextSerial.fetch_add(1, std::memory_order_relaxed);
   note.ShapedAt = FTicks;
   const int64_t serial = note.Serial;
-
-  TOutputVoice* voice = nullptr;
-  try {
-    voice = &ReuseOrAdd(note.Outputs);
-  } catch (...) {
-    // The host gets no note to release, so the note goes back at once and its source voice is finished.
-    Finish(note);
-    throw;
-  }
   voice->Note = &note;
   voice->Serial = serial;
   voice->UnshownRelease.reset();

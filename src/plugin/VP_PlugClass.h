@@ -13,7 +13,7 @@ struct TPlugHost;
 /// The host calls these twenty operations by their position and reads the fields at their offsets, so nothing here may
 /// be added, removed or moved. That is also why the destructor is not virtual. No operation lets an exception out.
 ///
-/// The comment of each declaration in the host interface begins with the thread that it belongs to:
+/// The comment of each type, function and constant of the host interface begins with the thread that it belongs to:
 /// - "Thread: UI." The host's user-interface thread, on which every window of the library lives.
 /// - "Thread: audio." The host's audio thread, or any other, for the seven audio-side operations (StartVoice,
 ///   ReleaseVoice, KillVoice, VoiceEvent, HostTick, OutputVoiceQuery and OutputVoiceEnded) and the host operations that
@@ -68,8 +68,9 @@ class TVantixPlug {
   /// Thread: audio.
   /// voiceTag names the host's source voice in later calls back. The parameters stay the host's, and are read again at
   /// every tick until the note is over. Answers the note's handle, owned by the instance, for ReleaseVoice, KillVoice
-  /// and VoiceEvent; null when no note could be started, or when the note is over already because the host ended its
-  /// output voice from inside TPlugHost::CreateOutputVoice.
+  /// and VoiceEvent. Null when no note could be started, and TPlugHost::VoiceFinished has then reported the source
+  /// voice; null too when the note is over already because the host ended its output voice from inside
+  /// TPlugHost::CreateOutputVoice.
   virtual void* StartVoice(const TVoiceParams* params, int64_t voiceTag) noexcept = 0;
   /// Thread: audio.
   /// Releases the note's output voices; a null handle is ignored, and so is the note's own release asked again from

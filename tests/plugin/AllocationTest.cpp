@@ -81,24 +81,26 @@ TEST(Allocation, AWarmedUpNoteTakesOnlyItsRecordAndATickNothing) {
   EXPECT_EQ(tick.Allocations + tick.Frees, 0);
 }
 
-TEST(Allocation, AStartWithoutMemoryForItsOutputVoiceGivesTheNoteBack) {
-  TManualClock clock;
-  TStandInHost host;
-  const TPlugPtr plug = TFakeEditor::CreateInstance(host, 1).first;
-  host.Attach(*plug);
-  host.StartNote({});
+TEST(Allocation, AStartWithoutMemoryFinishesItsSourceAndGivesTheNoteBack) {
+  // With a note sounding, the first allocation of the next is its note record, the second its output voice.
+  for (const int failing : {1, 2}) {
+    TManualClock clock;
+    TStandInHost host;
+    const TPlugPtr plug = TFakeEditor::CreateInstance(host, 1).first;
+    host.Attach(*plug);
+    host.StartNote({});
 
-  // The first allocation is the new note's record, the second its output voice.
-  FailingAllocation = 2;
-  THostVoice* voice = nullptr;
-  HeapUseOf([&] { voice = &host.StartNote({}); });
-  FailingAllocation = 0;
-  EXPECT_EQ(voice->PlugHandle, nullptr);
-  EXPECT_FALSE(voice->Playing) << "the source voice is finished";
+    FailingAllocation = failing;
+    THostVoice* voice = nullptr;
+    HeapUseOf([&] { voice = &host.StartNote({}); });
+    FailingAllocation = 0;
+    EXPECT_EQ(voice->PlugHandle, nullptr) << failing;
+    EXPECT_FALSE(voice->Playing) << failing << ": the source voice is finished";
 
-  const THeapUse next = HeapUseOf([&] { host.StartNote({}); });
-  EXPECT_EQ(next.Allocations, 3) << "the note record that was given back is taken again, with a new output voice, the "
-                                    "list that holds it and a display record";
+    const THeapUse next = HeapUseOf([&] { host.StartNote({}); });
+    // A note record, an output voice, the list that holds it and a display record, less a note record given back.
+    EXPECT_EQ(next.Allocations, failing == 1 ? 4 : 3) << failing;
+  }
 }
 
 TEST(Allocation, DestructionFreesSoundingNotesAndQueuedRecords) {
