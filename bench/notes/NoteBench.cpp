@@ -72,7 +72,7 @@ void ReportWholeNote() {
   for (int round = 0; round < kRounds; ++round) {
     note.Measure(kBatch, [&, step = 0]() mutable {
       const TVoiceParams source = ParamsOf(step);
-      rig.Road.ReleaseVoice(rig.Road.StartVoice(source, step++));
+      rig.Road.ReleaseVoice(*rig.Road.StartVoice(source, step++));
       rig.Road.OutputVoiceEnded(*rig.Host.LastVoice);
     });
     DiscardPlugMessages(rig.Queue);

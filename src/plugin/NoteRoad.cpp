@@ -1,5 +1,6 @@
 #include "plugin/NoteRoad.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <memory>
@@ -29,6 +30,13 @@ struct TOutputVoice {
   std::optional<TReleaseVelocity> UnshownRelease;  ///< Answered, but the display record was out of reach.
 };
 
+enum TNoteState : uint8_t {
+  nsParked,
+  nsSounding,
+  nsReleasing,  ///< A release of the note asked again from inside the host is the same release.
+  nsKilling,    ///< Held to the end of the kill, which ends the note; nothing asked meanwhile ends it again.
+};
+
 /// Its address is the host's handle of the source voice.
 struct TNote {
   ~TNote() {
@@ -39,7 +47,8 @@ struct TNote {
   int64_t SourceTag = 0;
   TQuickGrowList<TOutputVoice> Outputs{/*keepOrder=*/false};
   int64_t Serial = 0;
-  bool InUse = false;
+  TNoteState State = nsParked;
+  int64_t ShapedAt = 0;  ///< The last tick that reshaped the note. Its start counts as the latest tick.
 };
 
 namespace {
@@ -55,10 +64,23 @@ T& ReuseOrAdd(TQuickGrowList<T>& pool) {
   return *item.release();
 }
 
-/// From the last to the first. The host may end any of them inside `action`.
+/// Whether the note is in use and still the note of `serial`. Inside any host operation the host may end the note,
+/// and a start may take its record at once; serials are never reused.
+bool IsCurrent(const TNote& note, int64_t serial) { return note.State != nsParked && note.Serial == serial; }
+
+/// Whether the voice is among its note's output voices that the host has neither ended nor been told to kill.
+bool IsSounding(const TOutputVoice& voice) {
+  const TQuickGrowList<TOutputVoice>& outputs = voice.Note->Outputs;
+  return std::find(outputs.begin(), outputs.begin() + outputs.Used(), &voice) != outputs.begin() + outputs.Used();
+}
+
+/// From the last to the first, for as long as the note is the one it was: the host may end any of them inside
+/// `action`, or the note itself, and hand the records to a note that it starts. A note has one output voice at most,
+/// so no voice is met twice.
 template <class TAction>
 void ForEachOutput(TNote& note, TAction action) {
-  for (int index = note.Outputs.Used() - 1; index >= 0; --index) {
+  const int64_t serial = note.Serial;
+  for (int index = note.Outputs.Used() - 1; index >= 0 && IsCurrent(note, serial); --index) {
     if (index < note.Outputs.Used()) action(*note.Outputs[index]);
   }
 }
@@ -90,6 +112,19 @@ void ShowRelease(TOutputVoice& voice, TVisParams* record) {
   voice.UnshownRelease.reset();
 }
 
+/// Parked voices keep what they could not show until their records are reused. Answers whether any still do.
+bool ShowEndedReleases(const TQuickGrowList<TNote>& notes, const TDisplayAccess& display) {
+  bool unshown = false;
+  for (const TNote* note : notes) {
+    for (int index = note->Outputs.Used(); index < note->Outputs.Count(); ++index) {
+      TOutputVoice& voice = *note->Outputs[index];
+      ShowRelease(voice, display.RecordOf(voice));
+      unshown |= voice.UnshownRelease.has_value();
+    }
+  }
+  return unshown;
+}
+
 }  // namespace
 
 TNoteRoad::TNoteRoad(TPlugHost& host, const TShaperSettings& settings, TLFMsgHandler_MW& queue)
@@ -99,46 +134,69 @@ TNoteRoad::~TNoteRoad() {
   for (TNote* note : FNotes) delete note;
 }
 
-TNote& TNoteRoad::StartVoice(const TVoiceParams& source, int64_t sourceTag) {
-  TNote& note = AcquireVoiceGroup();
+TNote* TNoteRoad::StartVoice(const TVoiceParams& source, int64_t sourceTag) {
+  TNote* taken = nullptr;
+  TOutputVoice* voice = nullptr;
+  try {
+    taken = &AcquireVoiceGroup();
+    voice = &ReuseOrAdd(taken->Outputs);
+  } catch (...) {
+    // The host gets no note to release, so a note that was taken goes back at once, and the source voice is finished.
+    if (taken) Park(*taken);
+    FHost.VoiceFinished(sourceTag);
+    throw;
+  }
+  TNote& note = *taken;
   note.Source = &source;
   note.SourceTag = sourceTag;
   note.Serial = NextSerial.fetch_add(1, std::memory_order_relaxed);
+  note.ShapedAt = FTicks;
+  const int64_t serial = note.Serial;
+  voice->Note = &note;
+  voice->Serial = serial;
+  voice->UnshownRelease.reset();
+  DrawRandoms(voice->Randoms);
 
-  TOutputVoice& voice = ReuseOrAdd(note.Outputs);
-  voice.Note = &note;
-  voice.Serial = note.Serial;
-  voice.UnshownRelease.reset();
-  DrawRandoms(voice.Randoms);
-
-  std::unique_ptr<TVisParams> record(FDisplay ? new (std::nothrow) TVisParams{static_cast<int32_t>(note.Serial)}
-                                              : nullptr);
-  // The host is asked once for the new note, and once more by the reshaping that it shares with every tick.
+  std::unique_ptr<TVisParams> record(FDisplay ? new (std::nothrow) TVisParams{static_cast<int32_t>(serial)} : nullptr);
+  // The host is asked once for the new note, and once more by the reshaping that it shares with every tick. Until the
+  // host has the output voice, nothing that it does meanwhile can end this note.
   QueryFinePitch(note);
-  ApplyTargets(voice, record.get());
+  ApplyTargets(*voice, QueryFinePitch(note), record.get());
   // Posted first, so that the start precedes the end even when the host ends the voice while creating it.
-  if (record && Post(PM_NOTESTARTED, note.Serial, record.get())) static_cast<void>(record.release());
+  if (record && Post(PM_NOTESTARTED, serial, record.get())) static_cast<void>(record.release());
 
-  voice.Handle = FHost.CreateOutputVoice(&voice.Params, &voice);
-  if (voice.Handle == kNoOutputVoice) note.Outputs.RemoveKeep(&voice);
-  return note;
+  const int64_t handle = FHost.CreateOutputVoice(&voice->Params, voice);
+  // Ending the voice inside finishes the note, and a start may then have taken both records: the host is done with it.
+  if (!IsCurrent(note, serial)) return nullptr;
+  voice->Handle = handle;
+  if (handle == kNoOutputVoice) ParkOutput(*voice);
+  return &note;
 }
 
 void TNoteRoad::ReleaseVoice(TNote& note) {
-  if (!note.InUse) return;
-  Post(PM_NOTEENDED, note.Serial);
+  if (note.State != nsSounding) return;
+  const int64_t serial = note.Serial;
+  Post(PM_NOTEENDED, serial);
   if (note.Outputs.Used() == 0) return Finish(note);
+  note.State = nsReleasing;
   ForEachOutput(note, [&](TOutputVoice& voice) { FHost.ReleaseOutputVoice(voice.Handle); });
+  // Unless the host ended or killed it meanwhile, the note may be released again.
+  if (IsCurrent(note, serial) && note.State == nsReleasing) note.State = nsSounding;
 }
 
 void TNoteRoad::KillVoice(TNote& note) {
-  if (!note.InUse) return;
+  if (note.State == nsParked || note.State == nsKilling) return;
+  // Still in use, so that no start can take its records before the kill is over.
+  note.State = nsKilling;
+  // The display shows a note whose output voice was refused all the same, and would keep it lit for ever.
   if (note.Outputs.Used() == 0) Post(PM_NOTEENDED, note.Serial);
-  ForEachOutput(note, [&](TOutputVoice& voice) {
+  while (note.Outputs.Used() > 0) {
+    TOutputVoice& voice = *note.Outputs[note.Outputs.Used() - 1];
+    // Parked before the host hears of it: the handle is not used again, and an end reported inside is old news.
+    ParkOutput(voice);
     FHost.KillOutputVoice(voice.Handle);
-    note.Outputs.RemoveKeep(&voice);
-    Post(PM_NOTEENDED, voice.Serial);
-  });
+    Post(PM_NOTEENDED, note.Serial);
+  }
   Park(note);
 }
 
@@ -149,44 +207,63 @@ int64_t TNoteRoad::VoiceEvent(TNote& note, int64_t id, int64_t value, int64_t fl
 }
 
 void TNoteRoad::HostTick() {
-  if (FNotes.Used() == 0) return;
+  if (FNotes.Used() == 0 && !FEndedUnshown) return;
   const TDisplayAccess display(FDisplay);
+  const int64_t tick = ++FTicks;
   for (int index = 0; index < FNotes.Used(); ++index) {
-    ForEachOutput(*FNotes[index], [&](TOutputVoice& voice) {
+    TNote& note = *FNotes[index];
+    // Shaped already by this tick, by a tick from inside it, or by its start.
+    if (note.ShapedAt >= tick) continue;
+    note.ShapedAt = tick;
+    ForEachOutput(note, [&](TOutputVoice& voice) {
+      // The host is asked first: it may end the voice meanwhile, or hand the record to a note that it starts.
+      const int64_t serial = voice.Serial;
+      const float finePitch = QueryFinePitch(*voice.Note);
+      if (voice.Serial != serial || !IsSounding(voice)) return;
       TVisParams* const record = display.RecordOf(voice);
-      ApplyTargets(voice, record);
+      ApplyTargets(voice, finePitch, record);
       ShowRelease(voice, record);
     });
+    // A note parked at or below this one has moved the rest down. The walk starts again, past the notes shaped.
+    if (index >= FNotes.Used() || FNotes[index] != &note) index = -1;
   }
+  if (FEndedUnshown) FEndedUnshown = ShowEndedReleases(FNotes, display);
 }
 
 int32_t TNoteRoad::OutputVoiceQuery(TOutputVoice& voice, int64_t type, TVoiceQuery* query, int64_t extra) {
+  // Read first, since the host may hand the record to a note that it starts while it answers.
+  const int64_t serial = voice.Serial;
+  const TVoiceLevels levels = voice.Params.Current;
   const int32_t answer = FHost.QueryVoice(voice.Note->SourceTag, type, query, extra);
-  if (type == vqReleaseVelocity) return std::bit_cast<int32_t>(ShapeRelease(voice, std::bit_cast<float>(answer)));
+  if (type == vqReleaseVelocity) {
+    return std::bit_cast<int32_t>(ShapeRelease(voice, serial, std::bit_cast<float>(answer)));
+  }
   if (type == vqLevels && query) {
-    query->Loudness = LoudnessOfVelocity(voice.Params.Current.Velocity);
-    query->FinePitch = voice.Params.Current.Pitch;
+    query->Loudness = LoudnessOfVelocity(levels.Velocity);
+    query->FinePitch = levels.Pitch;
   }
   return answer;
 }
 
 void TNoteRoad::OutputVoiceEnded(TOutputVoice& voice) {
+  // Old news of a voice that was refused, killed or has ended already.
+  if (!IsSounding(voice)) return;
   TNote& note = *voice.Note;
-  if (note.Outputs.Used() == 0) return;
-  note.Outputs.RemoveKeep(&voice);
-  if (note.Outputs.Used() > 0) return;
+  ParkOutput(voice);
+  // A kill in progress ends the note itself.
+  if (note.Outputs.Used() > 0 || note.State == nsKilling) return;
   Post(PM_NOTEENDED, voice.Serial);
   Finish(note);
 }
 
 TNote& TNoteRoad::AcquireVoiceGroup() {
   TNote& note = ReuseOrAdd(FNotes);
-  note.InUse = true;
+  note.State = nsSounding;
   return note;
 }
 
 void TNoteRoad::Park(TNote& note) {
-  note.InUse = false;
+  note.State = nsParked;
   FNotes.RemoveKeep(&note);
 }
 
@@ -196,22 +273,30 @@ void TNoteRoad::Finish(TNote& note) {
   FHost.VoiceFinished(note.SourceTag);
 }
 
+/// A release velocity that the voice has not shown yet waits for a tick that finds the display free.
+void TNoteRoad::ParkOutput(TOutputVoice& voice) {
+  voice.Note->Outputs.RemoveKeep(&voice);
+  if (voice.UnshownRelease) FEndedUnshown = true;
+}
+
 float TNoteRoad::QueryFinePitch(const TNote& note) {
   TVoiceQuery query{};
   FHost.QueryVoice(note.SourceTag, vqLevels, &query);
   return query.FinePitch;
 }
 
-void TNoteRoad::ApplyTargets(TOutputVoice& voice, TVisParams* record) {
-  const TNote& note = *voice.Note;
-  voice.Params = FShaper.ApplyTargets(*note.Source, QueryFinePitch(note), voice.Randoms, record);
+void TNoteRoad::ApplyTargets(TOutputVoice& voice, float finePitch, TVisParams* record) {
+  voice.Params = FShaper.ApplyTargets(*voice.Note->Source, finePitch, voice.Randoms, record);
 }
 
-float TNoteRoad::ShapeRelease(TOutputVoice& voice, float velocity) {
+float TNoteRoad::ShapeRelease(TOutputVoice& voice, int64_t serial, float velocity) {
   const float shaped = FShaper.ShapeRelease(velocity);
+  // A record that another note has taken meanwhile is that note's.
+  if (voice.Serial != serial) return shaped;
   voice.UnshownRelease = {velocity, shaped};
   const TDisplayAccess display(FDisplay);
   ShowRelease(voice, display.RecordOf(voice));
+  if (voice.UnshownRelease && !IsSounding(voice)) FEndedUnshown = true;
   return shaped;
 }
 

@@ -17,6 +17,10 @@ struct TPlugHost;
 /// from inside another. Notes and output voices are recycled, so that once warmed up only a note's display record is
 /// allocated. A note or output voice that is over stays safe to pass, and is ignored until it is reused.
 /// None waits for the display lock: what cannot be shown at once is shown at a later tick.
+///
+/// Inside any host operation the host may end or kill any note, and start one that takes the records just given up.
+/// So after each host operation a voice operation goes on with a record only while it is still the one it was (its
+/// serial and its state tell), and a kill holds its note in use until it has done.
 class TNoteRoad {
  public:
   TNoteRoad(TPlugHost& host, const TShaperSettings& settings, TLFMsgHandler_MW& queue);
@@ -25,8 +29,9 @@ class TNoteRoad {
   /// Until there is a display, no record is made and no message posted. No voice operation may run meanwhile.
   void SetDisplay(TNoteDisplay* display) { FDisplay = display; }
 
-  /// Throws when memory runs out.
-  TNote& StartVoice(const TVoiceParams& source, int64_t sourceTag);
+  /// Null when the note is over already: the host ended its output voice while it was being created. Throws when memory
+  /// runs out, and has then finished the source voice.
+  TNote* StartVoice(const TVoiceParams& source, int64_t sourceTag);
   void ReleaseVoice(TNote& note);
   void KillVoice(TNote& note);
   int64_t VoiceEvent(TNote& note, int64_t id, int64_t value, int64_t flags);
@@ -39,10 +44,12 @@ class TNoteRoad {
   TNote& AcquireVoiceGroup();
   void Park(TNote& note);
   void Finish(TNote& note);
+  void ParkOutput(TOutputVoice& voice);
 
   float QueryFinePitch(const TNote& note);
-  void ApplyTargets(TOutputVoice& voice, TVisParams* record);
-  float ShapeRelease(TOutputVoice& voice, float velocity);
+  void ApplyTargets(TOutputVoice& voice, float finePitch, TVisParams* record);
+  /// `serial` is the voice's when the host was asked.
+  float ShapeRelease(TOutputVoice& voice, int64_t serial, float velocity);
   bool Post(TPlugMessage msg, int64_t serial, TVisParams* record = nullptr);
 
   TPlugHost& FHost;
@@ -50,6 +57,9 @@ class TNoteRoad {
   TNoteDisplay* FDisplay = nullptr;
   TVoiceShaper FShaper;
   TQuickGrowList<TNote> FNotes{/*keepOrder=*/true};
+  int64_t FTicks = 0;
+  /// Whether a parked output voice may hold a release velocity that it has not shown.
+  bool FEndedUnshown = false;
 };
 
 /// Empties a queue that nobody will read, and frees the display records in it.

@@ -165,7 +165,7 @@ float TTestPlug::TransformValue(TTarget target, float value, TValueRange range, 
 // A note that could not be started has the null handle, which the host hands back like any other.
 
 void* TTestPlug::StartVoice(const TVoiceParams* params, int64_t voiceTag) noexcept {
-  return Guarded<void*>(nullptr, [&] { return &FNoteRoad.StartVoice(*params, voiceTag); });
+  return Guarded<void*>(nullptr, [&] { return FNoteRoad.StartVoice(*params, voiceTag); });
 }
 
 void TTestPlug::ReleaseVoice(void* voice) noexcept {

@@ -37,6 +37,14 @@ inline TTension PrepareTension(float tension) {
   return prepared;
 }
 
+/// Whether a target changes anything: not when Multiply is 8192 and Offset, Tension and Humanize amount are 0, whatever
+/// Center and the humanize mode are, since the curve is then the identity.
+inline bool IsActive(const TTargetSettings& settings) {
+  const bool neutral =
+      settings.Multiply == 8192 && settings.Offset == 0 && settings.Tension == 0 && settings.HumanizeAmount == 0;
+  return !neutral;
+}
+
 /// The place in the humanize band: the note's own random, or when that is exactly 0 the fresh one, drawn by the caller.
 struct TRandom {
   float Stored;
@@ -140,7 +148,7 @@ inline TVoiceValues ApplyTargets(const TTargets& targets, const TVoiceValues& so
                        DisplayOfBipolar(voice[vpModX]),
                        DisplayOfBipolar(voice[vpModY])};
   }
-  const auto active = [&](TTarget target) { return targets[target].IsActive(); };
+  const auto active = [&](TTarget target) { return IsActive(targets[target]); };
   const auto transform = [&](TTarget target, float value, float min) {
     return TransformValue(targets[target], value, min, 1, true, {Single(randoms[target])});
   };

@@ -19,6 +19,8 @@ struct THeapUse {
 
 DWORD WatchedThread = 0;
 THeapUse HeapUse;
+/// The allocation of the watched thread that fails, counting from 1; 0 for none.
+int FailingAllocation = 0;
 
 template <class TAction>
 THeapUse HeapUseOf(TAction action) {
@@ -33,7 +35,7 @@ THeapUse HeapUseOf(TAction action) {
 
 [[gnu::noinline]] void* operator new(size_t size) {
   if (GetCurrentThreadId() == WatchedThread) {
-    ++HeapUse.Allocations;
+    if (++HeapUse.Allocations == FailingAllocation) throw std::bad_alloc();
     HeapUse.Bytes += size;
   }
   if (void* block = std::malloc(size ? size : 1)) return block;
@@ -77,6 +79,28 @@ TEST(Allocation, AWarmedUpNoteTakesOnlyItsRecordAndATickNothing) {
     host.Tick();
   });
   EXPECT_EQ(tick.Allocations + tick.Frees, 0);
+}
+
+TEST(Allocation, AStartWithoutMemoryFinishesItsSourceAndGivesTheNoteBack) {
+  // With a note sounding, the first allocation of the next is its note record, the second its output voice.
+  for (const int failing : {1, 2}) {
+    TManualClock clock;
+    TStandInHost host;
+    const TPlugPtr plug = TFakeEditor::CreateInstance(host, 1).first;
+    host.Attach(*plug);
+    host.StartNote({});
+
+    FailingAllocation = failing;
+    THostVoice* voice = nullptr;
+    HeapUseOf([&] { voice = &host.StartNote({}); });
+    FailingAllocation = 0;
+    EXPECT_EQ(voice->PlugHandle, nullptr) << failing;
+    EXPECT_FALSE(voice->Playing) << failing << ": the source voice is finished";
+
+    const THeapUse next = HeapUseOf([&] { host.StartNote({}); });
+    // A note record, an output voice, the list that holds it and a display record, less a note record given back.
+    EXPECT_EQ(next.Allocations, failing == 1 ? 4 : 3) << failing;
+  }
 }
 
 TEST(Allocation, DestructionFreesSoundingNotesAndQueuedRecords) {

@@ -223,6 +223,38 @@ TEST_P(ExactCurve, EachVoiceWithItsPitchInCentsAndItsRelease) {
   }
 }
 
+TEST(ExactCurveKit, TellsNeutralTargetsFromAlmostNeutralOnes) {
+  constexpr TTargetSettings kNeutral{.Center = 0, .Multiply = 8192, .HumanizeMode = hmSpread};
+  const auto with = [&](int32_t TTargetSettings::*field, int32_t value) {
+    TTargetSettings settings = kNeutral;
+    settings.*field = value;
+    return settings;
+  };
+  const std::pair<TTargetSettings, bool> kTargets[] = {
+      {kNeutral, false},
+      {with(&TTargetSettings::Center, 4096), false},
+      {with(&TTargetSettings::Center, 8192), false},
+      {with(&TTargetSettings::HumanizeMode, hmSubtract), false},
+      {with(&TTargetSettings::HumanizeMode, hmAdd + 1), false},
+      {with(&TTargetSettings::Multiply, 8191), true},
+      {with(&TTargetSettings::Multiply, 8193), true},
+      {with(&TTargetSettings::Multiply, -8192), true},
+      {with(&TTargetSettings::Multiply, 0), true},
+      {with(&TTargetSettings::Offset, 1), true},
+      {with(&TTargetSettings::Offset, -1), true},
+      {with(&TTargetSettings::Tension, 1), true},
+      {with(&TTargetSettings::Tension, -1), true},
+      {with(&TTargetSettings::HumanizeAmount, 1), true},
+  };
+  for (const auto& [settings, active] : kTargets) {
+    SCOPED_TRACE(testing::Message() << "settings " << settings.Center << ' ' << settings.Multiply << ' '
+                                    << settings.Offset << ' ' << settings.Tension << ' ' << settings.HumanizeAmount
+                                    << ' ' << settings.HumanizeMode);
+    EXPECT_EQ(exact::IsActive(settings), active);
+    EXPECT_EQ(settings.IsActive(), active) << "the plug-in";
+  }
+}
+
 std::string ControlWordName(const testing::TestParamInfo<int>& info) {
   constexpr const char* kNames[kControlWordCount] = {"StartUp", "FlushToZero", "Plain"};
   return kNames[info.param];

@@ -53,8 +53,8 @@ TEST_F(NoteRoad, SurvivesAHostThatCallsBackAtOnce) {
   THostVoice& held = Host.StartNote({.Pan = 0.25f});
   Host.ReleaseNote(Host.StartNote({}));
   Host.KillNote(Host.StartNote({}));
-  EXPECT_EQ(Host.TakeCalls(),
-            (TCalls{"create 0", "create 1", "release 1", "finished 1", "create 1", "kill 1", "finished 1"}));
+  // An end reported inside the kill is old news: the kill has ended the note, and the host knows its source voice.
+  EXPECT_EQ(Host.TakeCalls(), (TCalls{"create 0", "create 1", "release 1", "finished 1", "create 1", "kill 1"}));
 
   // The pool is still sound: the held note follows its source, and a new one gets a record of its own.
   EXPECT_NE(Host.StartNote({}).PlugHandle, held.PlugHandle);
@@ -118,6 +118,27 @@ TEST_F(NoteRoad, TheAudioThreadDoesNotWaitForTheEditor) {
   EXPECT_EQ(Plug.Display.Newest().After[tgPan], 0.75);
   EXPECT_EQ(Plug.Display.Newest().Before[tgRelease], 0.5);
   EXPECT_EQ(Plug.Display.Newest().After[tgRelease], 0.75);
+}
+
+TEST_F(NoteRoad, AReleaseThatCouldNotBeShownIsShownAfterTheVoiceIsOver) {
+  SetOffset(tgRelease, 2048);
+  for (const bool killed : {false, true}) {
+    THostVoice& voice = Host.StartNote({});
+    TakeMessages();
+    {
+      const TCriticalSectionLock painting(Plug.Display.DisplayLock());
+      std::thread([&] {
+        EXPECT_EQ(Host.OutputValues(voice).Release, 0.75f);
+        killed ? Host.KillNote(voice) : Host.EndOutput(voice);
+        Host.Tick();
+      }).join();
+    }
+    EXPECT_EQ(Plug.Display.Newest().After[tgRelease], kUnknownRelease);
+
+    Host.Tick();
+    EXPECT_EQ(Plug.Display.Newest().Before[tgRelease], 0.5) << "killed: " << killed;
+    EXPECT_EQ(Plug.Display.Newest().After[tgRelease], 0.75) << "killed: " << killed;
+  }
 }
 
 }  // namespace
