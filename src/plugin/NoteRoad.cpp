@@ -176,6 +176,7 @@ TNote* TNoteRoad::StartVoice(const TVoiceParams& source, int64_t sourceTag) {
 void TNoteRoad::ReleaseVoice(TNote& note) {
   if (note.State != nsSounding) return;
   const int64_t serial = note.Serial;
+  // Posted first, so that the release precedes any end that the host reports from inside it.
   Post(PM_NOTEENDED, serial);
   if (note.Outputs.Used() == 0) return Finish(note);
   note.State = nsReleasing;
