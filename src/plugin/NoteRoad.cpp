@@ -118,6 +118,8 @@ bool ShowEndedReleases(const TQuickGrowList<TNote>& notes, const TDisplayAccess&
   for (const TNote* note : notes) {
     for (int index = note->Outputs.Used(); index < note->Outputs.Count(); ++index) {
       TOutputVoice& voice = *note->Outputs[index];
+      // Only a voice with something to show is looked up, since the parked ones may be many.
+      if (!voice.UnshownRelease) continue;
       ShowRelease(voice, display.RecordOf(voice));
       unshown |= voice.UnshownRelease.has_value();
     }
