@@ -118,6 +118,8 @@ bool ShowEndedReleases(const TQuickGrowList<TNote>& notes, const TDisplayAccess&
   for (const TNote* note : notes) {
     for (int index = note->Outputs.Used(); index < note->Outputs.Count(); ++index) {
       TOutputVoice& voice = *note->Outputs[index];
+      // Only a voice with something to show is looked up, since the parked ones may be many.
+      if (!voice.UnshownRelease) continue;
       ShowRelease(voice, display.RecordOf(voice));
       unshown |= voice.UnshownRelease.has_value();
     }
@@ -176,6 +178,7 @@ TNote* TNoteRoad::StartVoice(const TVoiceParams& source, int64_t sourceTag) {
 void TNoteRoad::ReleaseVoice(TNote& note) {
   if (note.State != nsSounding) return;
   const int64_t serial = note.Serial;
+  // Posted first, so that the release precedes any end that the host reports from inside it.
   Post(PM_NOTEENDED, serial);
   if (note.Outputs.Used() == 0) return Finish(note);
   note.State = nsReleasing;

@@ -24,6 +24,7 @@ TWinControl* WindowToPaint(TWinControl* control) {
 }  // namespace
 
 void RenderWindowToBuffer(TWinControl* control, TSnapshot& snapshot) {
+  // A host that gives no buffer gets no picture, and no size that claims one.
   if (!control || !snapshot.Pixels) return;
   control = WindowToPaint(control);
   const int width = std::min(control->Width(), snapshot.BufferWidth);

@@ -62,7 +62,7 @@ struct TPlugHost {
 
   /// Thread: audio.
   /// The source voice of voiceTag has no output voice left; the tag is not used again. Comes once, when the note's last
-  /// output voice has ended or a release finds none, and never after the host has killed the note.
+  /// output voice has ended, a release finds none or the start fails, and never after the host has killed the note.
   void VoiceFinished(int64_t voiceTag) { Table->VoiceFinished(this, voiceTag, 0); }
   /// Thread: audio.
   /// Asks about the source voice of voiceTag; the host fills the query record, which is ours, or the host's own when

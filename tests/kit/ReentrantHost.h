@@ -33,7 +33,7 @@ struct THostCall {
 ///
 /// The settings make each output voice tell what it was shaped from: its pan is its source's current pan plus 0.5, its
 /// Mod X is spread over the whole range by the note's own random number, and its Mod Y is its source's, which names
-/// the source.
+/// the source. Each source has a fine pitch of its own, which the display shows.
 class TReentrantHost : public THostObject {
  public:
   TReentrantHost() {
@@ -103,8 +103,10 @@ class TReentrantHost : public THostObject {
     Plug.OutputVoiceEnded(voice.UserData);
   }
 
+  /// Also to a note that is being killed, whose output voices the host has already been told to end.
   void Event(int tag) {
-    if (IsPlayable(tag)) Plug.VoiceEvent(FSources[tag].Handle, 1, 2, 3);
+    if (IsPlayable(tag) || (FSources[tag].Handle && FSources[tag].Killing))
+      Plug.VoiceEvent(FSources[tag].Handle, 1, 2, 3);
   }
 
   /// Asks for an output voice's release velocity, as an instrument behind the plug-in does.
@@ -126,6 +128,13 @@ class TReentrantHost : public THostObject {
         Fault("tick", voice.Tag, "output voice not shaped from its own source as it is now");
       }
       if (shaped.ModX != voice.ModX) Fault("tick", voice.Tag, "output voice shaped with another note's random");
+    }
+    TakeMessages();
+    for (const auto& [serial, record] : Plug.Display.Records) {
+      const int tag = TagOfRecord(*record);
+      if (std::abs(record->Before[tgPitch] - (FinePitchOf(tag) / 1200 + 1) / 2) > 1e-6) {
+        Fault("tick", tag, "display shows another note's fine pitch");
+      }
     }
   }
 
@@ -176,8 +185,7 @@ class TReentrantHost : public THostObject {
       const int64_t serial = FSerials[index];
       if (Plug.Display.Messages[index] == PM_NOTEENDED) ++ends[serial];
       if (Plug.Display.Messages[index] != PM_NOTESTARTED) continue;
-      const double mark = Plug.Display.Records.at(static_cast<int32_t>(serial))->Before[tgModY];
-      const int tag = static_cast<int>(std::lround(mark * 2 * kTagScale)) - 1;
+      const int tag = TagOfRecord(*Plug.Display.Records.at(static_cast<int32_t>(serial)));
       if (!tagOfSerial.emplace(serial, tag).second) Fault("display", tag, "two starts with one serial");
       if (FSources[tag].Serial != 0) Fault("display", tag, "started twice");
       FSources[tag].Serial = serial;
@@ -212,7 +220,7 @@ class TReentrantHost : public THostObject {
   }
 
   int32_t DoQueryVoice(int64_t voiceTag, int64_t type, TVoiceQuery* query, int64_t) override {
-    if (type == vqLevels && query) query->FinePitch = 0;
+    if (type == vqLevels && query) query->FinePitch = FinePitchOf(static_cast<int>(voiceTag));
     Call(THostOp::Query, static_cast<int>(voiceTag), -1);
     return type == vqReleaseVelocity ? std::bit_cast<int32_t>(0.5f) : 0;
   }
@@ -305,6 +313,13 @@ class TReentrantHost : public THostObject {
       return -1;
     }
     return static_cast<int>(output);
+  }
+
+  /// In cents, apart by far more than the display's rounding.
+  static float FinePitchOf(int tag) { return static_cast<float>(tag % 9 * 12 - 48); }
+  /// The source that the record shows, by its Mod Y before reshaping.
+  static int TagOfRecord(const TVisParams& record) {
+    return static_cast<int>(std::lround(record.Before[tgModY] * 2 * kTagScale)) - 1;
   }
 
   void EndAll() {

@@ -100,6 +100,12 @@ constexpr TSequence kSequences[] = {
        script.Inside(Kill, [&](const THostCall& call) { host.Kill(call.Tag); });
        host.Kill(note);
      }},
+    {"event inside kill",
+     [](TReentrantHost& host, TScript& script) {
+       const int note = host.Start();
+       script.Inside(Kill, [&](const THostCall& call) { host.Event(call.Tag); });
+       host.Kill(note);
+     }},
     {"kill of another inside kill",
      [](TReentrantHost& host, TScript& script) {
        const int first = host.Start();
