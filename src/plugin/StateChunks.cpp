@@ -51,7 +51,7 @@ void SaveStateChunks(TStream& stream, const TShaperSettings& settings) {
 }
 
 /// Nothing for a header that is cut off, or whose size is negative or runs past the largest position.
-/// The reader stops there: a size that points back would go round for ever, and a cut-off header has nothing to load.
+/// The reader stops there: nothing behind such a header is sure to be a chunk, and a size that points back would loop.
 std::optional<TChunkHeader> ReadOneHeader(TStream& stream) {
   TStoredHeader stored;
   if (stream.ReadUpTo(&stored, sizeof stored) != sizeof stored) return std::nullopt;

@@ -11,8 +11,8 @@ class TStream;
 void SaveState(TStream& stream, const TShaperSettings& settings);
 
 /// Reads from the stream's position to its end, or to the first header that makes no sense. Answers false, with nothing
-/// changed, when there is no version or a newer one. Each chunk takes effect only once it has been read, so that a
-/// stream that throws leaves the settings as the chunks before it made them.
+/// changed, when there is no version or a newer one. Each chunk takes effect only once it has been read whole, so that
+/// a stream that throws inside one leaves its parameters as they were rather than cleared.
 bool LoadState(TStream& stream, TShaperSettings& settings);
 
 }  // namespace evo

@@ -74,7 +74,7 @@ void TTestPlug::ShowEditorIn(TWindowHandle parent) {
   }
   if (!Editor()) return;
 
-  // Known from the first request on, hiding included, so that the host may take a picture of an editor it never opened.
+  // Set at a hiding request too, so that the host may take a picture of an editor it never opened.
   SetEditorWindow(Editor()->EmbedInWindow(parent));
   MessageQueue().PostMsg(PM_RESETDISPLAY, 0, nullptr);
   if (!FHasClock) DisplayIdle();

@@ -18,7 +18,8 @@ using TWindowHandle = HWND__*;
 enum THostRequest : int32_t {
   hrShowEditor = 0,     ///< Value: the window to show the editor in, or 0 to hide it.
   hrSizeLimits = 5,     ///< Index: a TSizeLimits to fill. Value: a TSizeStep to fill.
-  hrNavigateMenu = 23,  ///< Index: a navigation code. Value: its amount. Answers 1 when an open menu took it.
+  hrNavigateMenu = 23,  ///< Index: a navigation code. Value: its amount. Answers the open menu's answer: 1 for a code
+                        ///< that menus know, 0 for any other or when no menu is open.
   hrProbe = 32,         ///< Always answered with 1.
   hrSnapshot = 35,      ///< Value: a TSnapshot to paint the editor into.
 };

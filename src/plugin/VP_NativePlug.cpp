@@ -25,6 +25,7 @@ TNativeVantixPlug::TNativeVantixPlug(int64_t tag, TPlugHost& host, const TPlugIn
   host.Dispatch(tag, hoAnnounce);
   PlugHelper().AddInstance(*this);
   try {
+    // The task-bar switch is set with the other hooks: until the first instance is made, no form asks for an owner.
     PlugHelper().AdoptHostWindows(AsPointer<HWND__>(host.Dispatch(tag, hoGetMainWindow)), host.ApplicationWindow);
     FPathManager.HostObject = AsPointer<void>(host.Dispatch(tag, hoGetPathManager));
     FHostText = FromUtf8(AsPointer<const char>(host.Dispatch(tag, hoGetHostText)));
