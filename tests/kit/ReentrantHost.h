@@ -71,10 +71,7 @@ class TReentrantHost : public THostObject {
     if (source.Handle && (source.Releasing || source.Killing)) return Plug.ReleaseVoice(source.Handle);
     if (!IsPlayable(tag) || source.Released) return;
     source.Released = true;
-    ++source.ExpectedEnds;
-    source.Releasing = true;
-    Plug.ReleaseVoice(source.Handle);
-    FSources[tag].Releasing = false;
+    Forward(source, &TSource::Releasing, &TRoadPlug::ReleaseVoice);
   }
 
   void Kill(int tag) {
@@ -83,10 +80,7 @@ class TReentrantHost : public THostObject {
     if (!IsPlayable(tag)) return;
     source.Killed = true;
     source.Live = false;
-    ++source.ExpectedEnds;
-    source.Killing = true;
-    Plug.KillVoice(source.Handle);
-    FSources[tag].Killing = false;
+    Forward(source, &TSource::Killing, &TRoadPlug::KillVoice);
   }
 
   /// Reports the end of an output voice: one that sounds, or one that the plug-in is killing at this moment.
@@ -358,6 +352,14 @@ class TReentrantHost : public THostObject {
     std::ostringstream text;
     text << where << ", source " << tag << ": " << what;
     Faults.push_back(text.str());
+  }
+
+  /// Hands a release or a kill to the plug-in, which owes the note one more end, with `inProgress` set meanwhile.
+  void Forward(TSource& source, bool TSource::*inProgress, void (TRoadPlug::*operation)(void*) noexcept) {
+    ++source.ExpectedEnds;
+    source.*inProgress = true;
+    (Plug.*operation)(source.Handle);
+    source.*inProgress = false;
   }
 
   std::deque<TSource> FSources;  ///< A deque, so that the parameters that the plug-in reads never move.

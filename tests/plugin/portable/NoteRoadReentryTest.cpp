@@ -48,173 +48,99 @@ std::string FaultsOf(const TReentrantHost& host) {
 
 using enum THostOp;
 
+/// What the host does to a note: to one of the sequence's own, counted from 0 in the order they start, or to the note
+/// of the host operation that it does it inside.
+enum TAct : uint8_t { StartOne, ReleaseIt, KillIt, EndIt, EventIt, QueryIt, TickAll };
+constexpr int kCalled = -1;
+constexpr int kAnyNote = -1;
+
+struct TDeed {
+  TAct Act;
+  int Note = kCalled;
+};
+
+/// A deed done once, inside the first host operation `Op` that concerns note `Of`.
+struct TInside {
+  THostOp Op;
+  TDeed Deed;
+  int Of = kAnyNote;
+};
+
+constexpr TInside kStartInsideFinish{Finished, {StartOne}};
+
 struct TSequence {
   const char* Name;
-  void (*Play)(TReentrantHost& host, TScript& script);
+  int Notes;          ///< Started first.
+  bool FirstRefused;  ///< The host refuses the first note's output voice.
+  std::vector<TInside> Reactions;
+  std::vector<TDeed> Then;  ///< What sets it off, at the top.
 };
 
-// Each starts with its notes, scripts what the host does from inside, and makes the call that sets it off.
-constexpr TSequence kSequences[] = {
-    {"end inside kill",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Kill, [&](const THostCall& call) { host.End(call.Output); });
-       host.Kill(note);
-     }},
-    {"end inside kill, start inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Kill, [&](const THostCall& call) { host.End(call.Output); });
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Kill(note);
-     }},
-    {"end inside release, start inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Release, [&](const THostCall& call) { host.End(call.Output); });
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Release(note);
-     }},
-    {"kill inside release",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Release, [&](const THostCall& call) { host.Kill(call.Tag); });
-       host.Release(note);
-     }},
-    {"release inside release",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Release, [&](const THostCall& call) { host.Release(call.Tag); });
-       host.Release(note);
-     }},
-    {"release inside kill",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Kill, [&](const THostCall& call) { host.Release(call.Tag); });
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Kill(note);
-     }},
-    {"kill inside kill",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Kill, [&](const THostCall& call) { host.Kill(call.Tag); });
-       host.Kill(note);
-     }},
-    {"event inside kill",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Kill, [&](const THostCall& call) { host.Event(call.Tag); });
-       host.Kill(note);
-     }},
-    {"kill of another inside kill",
-     [](TReentrantHost& host, TScript& script) {
-       const int first = host.Start();
-       const int second = host.Start();
-       script.Inside(Kill, first, [&, second](const THostCall&) { host.Kill(second); });
-       host.Kill(first);
-     }},
-    {"release of another inside kill, start inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       host.Refuses = [] { return true; };
-       const int refused = host.Start();
-       host.Refuses = [] { return false; };
-       const int note = host.Start();
-       script.Inside(Kill, note, [&, refused](const THostCall&) { host.Release(refused); });
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Kill(note);
-     }},
-    {"kill of another inside release",
-     [](TReentrantHost& host, TScript& script) {
-       const int first = host.Start();
-       const int second = host.Start();
-       script.Inside(Release, first, [&, second](const THostCall&) { host.Kill(second); });
-       host.Release(first);
-     }},
-    {"release of another inside release",
-     [](TReentrantHost& host, TScript& script) {
-       const int first = host.Start();
-       const int second = host.Start();
-       script.Inside(Release, first, [&, second](const THostCall&) { host.Release(second); });
-       host.Release(first);
-     }},
-    {"end inside create, start inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       script.Inside(Create, [&](const THostCall& call) { host.End(call.Output); });
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Start();
-     }},
-    {"start inside create",
-     [](TReentrantHost& host, TScript& script) {
-       script.Inside(Create, [&](const THostCall&) { host.Start(); });
-       host.Start();
-     }},
-    {"refused output voice, killed",
-     [](TReentrantHost& host, TScript&) {
-       host.Refuses = [] { return true; };
-       host.Kill(host.Start());
-     }},
-    {"refused output voice, released, start inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       host.Refuses = [] { return true; };
-       const int note = host.Start();
-       host.Refuses = [] { return false; };
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Release(note);
-     }},
-    {"kill of another inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       const int first = host.Start();
-       const int second = host.Start();
-       script.Inside(Finished, [&, second](const THostCall&) { host.Kill(second); });
-       host.Release(first);
-       host.End(host.OutputOf(first));
-     }},
-    {"kill of an earlier note inside a tick",
-     [](TReentrantHost& host, TScript& script) {
-       const int first = host.Start();
-       const int second = host.Start();
-       host.Start();
-       script.Inside(Query, second, [&, first](const THostCall&) { host.Kill(first); });
-       host.Tick();
-     }},
-    {"end inside a tick, start inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       host.Start();
-       const int note = host.Start();
-       host.Start();
-       script.Inside(Query, note, [&, note](const THostCall&) { host.End(host.OutputOf(note)); });
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Tick();
-     }},
-    {"end inside an event, start inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Event, [&](const THostCall& call) { host.End(call.Output); });
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Event(note);
-     }},
-    {"kill inside an event",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Event, [&](const THostCall& call) { host.Kill(call.Tag); });
-       host.Event(note);
-     }},
-    {"end inside a release-velocity query, start inside finish",
-     [](TReentrantHost& host, TScript& script) {
-       const int note = host.Start();
-       script.Inside(Query, note, [&, note](const THostCall&) { host.End(host.OutputOf(note)); });
-       script.Inside(Finished, [&](const THostCall&) { host.Start(); });
-       host.Query(host.OutputOf(note));
-     }},
-};
+void Do(TReentrantHost& host, const TDeed& deed, const std::vector<int>& notes, const THostCall* call) {
+  const auto tag = [&] { return deed.Note == kCalled ? call->Tag : notes[deed.Note]; };
+  const auto output = [&] { return deed.Note == kCalled ? call->Output : host.OutputOf(tag()); };
+  switch (deed.Act) {
+    case StartOne: host.Start(); break;
+    case ReleaseIt: host.Release(tag()); break;
+    case KillIt: host.Kill(tag()); break;
+    case EndIt: host.End(output()); break;
+    case EventIt: host.Event(tag()); break;
+    case QueryIt: host.Query(output()); break;
+    case TickAll: host.Tick(); break;
+  }
+}
+
+void Play(TReentrantHost& host, const TSequence& sequence) {
+  std::vector<int> notes;
+  for (int index = 0; index < sequence.Notes; ++index) {
+    host.Refuses = [refused = index == 0 && sequence.FirstRefused] { return refused; };
+    notes.push_back(host.Start());
+  }
+  host.Refuses = [] { return false; };
+  TScript script(host);
+  for (const TInside& reaction : sequence.Reactions) {
+    const int of = reaction.Of == kAnyNote ? -1 : notes[reaction.Of];
+    script.Inside(reaction.Op, of, [&, deed = reaction.Deed](const THostCall& call) { Do(host, deed, notes, &call); });
+  }
+  for (const TDeed& deed : sequence.Then) Do(host, deed, notes, nullptr);
+}
 
 TEST(NoteRoadReentry, EverySequenceKeepsEveryPromise) {
-  for (const TSequence& sequence : kSequences) {
+  const TSequence sequences[] = {
+      {"end inside kill", 1, false, {{Kill, {EndIt}}}, {{KillIt, 0}}},
+      {"end inside kill, start inside finish", 1, false, {{Kill, {EndIt}}, kStartInsideFinish}, {{KillIt, 0}}},
+      {"end inside release, start inside finish", 1, false, {{Release, {EndIt}}, kStartInsideFinish}, {{ReleaseIt, 0}}},
+      {"kill inside release", 1, false, {{Release, {KillIt}}}, {{ReleaseIt, 0}}},
+      {"release inside release", 1, false, {{Release, {ReleaseIt}}}, {{ReleaseIt, 0}}},
+      {"release inside kill", 1, false, {{Kill, {ReleaseIt}}, kStartInsideFinish}, {{KillIt, 0}}},
+      {"kill inside kill", 1, false, {{Kill, {KillIt}}}, {{KillIt, 0}}},
+      {"event inside kill", 1, false, {{Kill, {EventIt}}}, {{KillIt, 0}}},
+      {"kill of another inside kill", 2, false, {{Kill, {KillIt, 1}, 0}}, {{KillIt, 0}}},
+      {"release of another inside kill, start inside finish",
+       2,
+       true,
+       {{Kill, {ReleaseIt, 0}, 1}, kStartInsideFinish},
+       {{KillIt, 1}}},
+      {"kill of another inside release", 2, false, {{Release, {KillIt, 1}, 0}}, {{ReleaseIt, 0}}},
+      {"release of another inside release", 2, false, {{Release, {ReleaseIt, 1}, 0}}, {{ReleaseIt, 0}}},
+      {"end inside create, start inside finish", 0, false, {{Create, {EndIt}}, kStartInsideFinish}, {{StartOne}}},
+      {"start inside create", 0, false, {{Create, {StartOne}}}, {{StartOne}}},
+      {"refused output voice, killed", 1, true, {}, {{KillIt, 0}}},
+      {"refused output voice, released, start inside finish", 1, true, {kStartInsideFinish}, {{ReleaseIt, 0}}},
+      {"kill of another inside finish", 2, false, {{Finished, {KillIt, 1}}}, {{ReleaseIt, 0}, {EndIt, 0}}},
+      {"kill of an earlier note inside a tick", 3, false, {{Query, {KillIt, 0}, 1}}, {{TickAll}}},
+      {"end inside a tick, start inside finish", 3, false, {{Query, {EndIt, 1}, 1}, kStartInsideFinish}, {{TickAll}}},
+      {"end inside an event, start inside finish", 1, false, {{Event, {EndIt}}, kStartInsideFinish}, {{EventIt, 0}}},
+      {"kill inside an event", 1, false, {{Event, {KillIt}}}, {{EventIt, 0}}},
+      {"end inside a release-velocity query, start inside finish",
+       1,
+       false,
+       {{Query, {EndIt, 0}, 0}, kStartInsideFinish},
+       {{QueryIt, 0}}},
+  };
+  for (const TSequence& sequence : sequences) {
     TReentrantHost host;
-    {
-      TScript script(host);
-      sequence.Play(host, script);
-    }
+    Play(host, sequence);
     host.Tick();
     host.StopAll();
     EXPECT_TRUE(host.Faults.empty()) << sequence.Name << ':' << FaultsOf(host);
